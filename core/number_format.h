@@ -1,0 +1,40 @@
+#pragma once
+// Number texts: every number the calculator shows or prints is made by
+// FormatNumber, and every number it reads from a field by ParseNumber.
+// Both are pure and ignore the process locale: the decimal point is always
+// "." and the thousands separator ",".
+
+#include <string>
+#include <string_view>
+
+namespace vorn {
+
+enum class PrecisionType : int { Auto = 0, Scientific = 1, Fixed = 2 };
+
+struct PrecisionSettings {
+    PrecisionType m_nType = PrecisionType::Auto;
+    int m_nPlaces = 0; // digits after the point for Scientific and Fixed
+    bool m_bCommas = false;
+
+    friend bool operator==(const PrecisionSettings&, const PrecisionSettings&) = default;
+};
+
+// Places beyond this are taken as this many; the dialog allows 0 to 10.
+inline constexpr int kMaxPlaces = 99;
+
+// Texts for values outside the finite doubles.
+inline constexpr std::string_view kTextInfinite = "Infinity";
+inline constexpr std::string_view kTextNegInfinite = "-Infinity";
+inline constexpr std::string_view kTextUndefined = "Undefined";
+
+// The value's text under the given notation, places and separator flag.
+// A notation outside the enumeration is taken as Auto; places are clamped
+// to 0..kMaxPlaces.
+std::string FormatNumber(double value, PrecisionType type, int places, bool commas);
+std::string FormatNumber(double value, const PrecisionSettings& precision);
+
+// The decimal number at the start of the text (after white space), or 0.
+// Accepts a sign, digits with one ".", and an exponent marked e, E, d or D.
+double ParseNumber(std::string_view text);
+
+} // namespace vorn

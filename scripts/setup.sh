@@ -1,0 +1,36 @@
+# Shared by scripts/test and scripts/run: installs what the build needs and
+# configures and builds the project in build/. Sourced, not run.
+
+VORN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+VORN_BUILD="$VORN_ROOT/build"
+
+# Debian packages the build, the tests and the fonts of the program need.
+VORN_PACKAGES=(
+    cmake g++ ninja-build pkg-config
+    libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    fonts-liberation fonts-wine
+)
+
+vorn_install_missing() {
+    local missing=() pkg
+    for pkg in "${VORN_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q '^install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing packages. Install them with:" >&2
+        echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Installing: ${missing[*]}"
+    apt-get update
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+vorn_build() {
+    cmake -S "$VORN_ROOT" -B "$VORN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release
+    cmake --build "$VORN_BUILD" --parallel "$(nproc)"
+}
