@@ -60,7 +60,9 @@ struct EstimateRow {
 };
 
 // Efficiency of row r in percent: 100 - 5 r.
-constexpr double RowEfficiency(int row) { return 100.0 - 5.0 * row; }
+constexpr double RowEfficiency(int row) {
+    return 100.0 - 5.0 * row;
+}
 
 // The efficiency column's text of row r, "%6.1lf" of the efficiency
 // (" 100.0", "  95.0", ...). Rows outside 0..18 give an empty text.

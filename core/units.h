@@ -49,7 +49,7 @@ double PowerFactor(PowerUnit unit);
 
 // Pane conversions from the selected unit into the pane's unit. For a
 // selected unit outside its table the factor or divisor is 0.
-double SpeedPaneFactor(SpeedUnit pane, SpeedUnit selected);   // multiplier
+double SpeedPaneFactor(SpeedUnit pane, SpeedUnit selected);     // multiplier
 double TorquePaneDivisor(TorqueUnit pane, TorqueUnit selected); // divisor
 double PowerPaneDivisor(PowerUnit pane, PowerUnit selected);    // divisor
 

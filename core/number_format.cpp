@@ -1,0 +1,311 @@
+#include "core/number_format.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace vorn {
+
+namespace {
+
+// A positive value as 17 significant decimal digits d[0].d[1]...d[16] x 10^exp,
+// correctly rounded to nearest. Every shown digit is taken from these.
+struct DecimalDigits {
+    char d[17];
+    int exp;
+};
+
+DecimalDigits SeventeenDigits(double magnitude) {
+    // "d.dddddddddddddddde+XX", at most 24 characters for any double.
+    char buf[32];
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 16);
+    DecimalDigits out;
+    out.d[0] = buf[0];
+    std::memcpy(out.d + 1, buf + 2, 16);
+    const char* p = buf + 19; // after "e"
+    const bool negExp = *p == '-';
+    int e = 0;
+    for (++p; p < res.ptr; ++p)
+        e = e * 10 + (*p - '0');
+    out.exp = negExp ? -e : e;
+    return out;
+}
+
+// The digits of a rounded value: digit i stands for 10^(exp - i); positions
+// past the end of the digits are zeros.
+struct RoundedDigits {
+    char d[18];
+    int count;
+    int exp;
+    char at(int i) const { return i >= 0 && i < count ? d[i] : '0'; }
+};
+
+// Rounds the 17 digits to `keep` significant digits, ties away from zero.
+RoundedDigits RoundTo(const DecimalDigits& v, int keep) {
+    RoundedDigits r{};
+    r.exp = v.exp;
+    if (keep >= 17) {
+        std::memcpy(r.d, v.d, 17);
+        r.count = 17;
+        return r;
+    }
+    if (keep < 0) {
+        r.count = 0; // well below half of the last shown place
+        return r;
+    }
+    std::memcpy(r.d, v.d, static_cast<std::size_t>(keep));
+    r.count = keep;
+    if (v.d[keep] < '5')
+        return r;
+    int i = keep - 1;
+    for (; i >= 0 && r.d[i] == '9'; --i)
+        r.d[i] = '0';
+    if (i >= 0) {
+        ++r.d[i];
+    } else {
+        // Carried out of the first digit (also the keep == 0 case): 10^(exp+1).
+        r.d[0] = '1';
+        r.count = 1;
+        ++r.exp;
+    }
+    return r;
+}
+
+// Longest text: sign, 10 integer digits with 3 separators, point, kMaxPlaces
+// digits; or sign, digit, point, kMaxPlaces digits, "e+" and 3 digits.
+constexpr std::size_t kBufferSize = 2 + 13 + 1 + kMaxPlaces + 8;
+
+std::size_t WriteFixed(char* out, const DecimalDigits& v, int places, bool separators) {
+    const RoundedDigits r = RoundTo(v, v.exp + 1 + places);
+    char* p = out;
+    const int top = std::max(r.exp, 0); // highest power written before the point
+    for (int k = top; k >= 0; --k) {
+        *p++ = r.at(r.exp - k);
+        if (separators && k > 0 && k % 3 == 0)
+            *p++ = ',';
+    }
+    if (places > 0) {
+        *p++ = '.';
+        for (int k = 1; k <= places; ++k)
+            *p++ = r.at(r.exp + k);
+    }
+    return static_cast<std::size_t>(p - out);
+}
+
+std::size_t WriteScientific(char* out, const DecimalDigits& v, int places) {
+    const RoundedDigits r = RoundTo(v, places + 1);
+    char* p = out;
+    *p++ = r.at(0);
+    if (places > 0) {
+        *p++ = '.';
+        for (int i = 1; i <= places; ++i)
+            *p++ = r.at(i);
+    }
+    *p++ = 'e';
+    int e = r.exp;
+    *p++ = e < 0 ? '-' : '+';
+    if (e < 0)
+        e = -e;
+    char exp[8];
+    int n = 0;
+    do {
+        exp[n++] = static_cast<char>('0' + e % 10);
+        e /= 10;
+    } while (e > 0);
+    for (; n < 3; ++n)
+        exp[n] = '0';
+    while (n > 0)
+        *p++ = exp[--n];
+    return static_cast<std::size_t>(p - out);
+}
+
+// Digits before the point, counted by repeated division as the original
+// figures were; for values that reach this the count is 1 to 10.
+int IntegerDigits(double magnitude) {
+    double q = magnitude / 10;
+    int count = 1;
+    while (q >= 1) {
+        q /= 10;
+        ++count;
+    }
+    return count;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+std::string FormatNumber(double value, PrecisionType type, int places, bool commas) {
+    if (std::isnan(value))
+        return std::string(kTextUndefined);
+    if (std::isinf(value))
+        return std::string(value < 0 ? kTextNegInfinite : kTextInfinite);
+    if (type != PrecisionType::Scientific && type != PrecisionType::Fixed)
+        type = PrecisionType::Auto;
+    places = std::clamp(places, 0, kMaxPlaces);
+
+    const double a = std::fabs(value);
+    const bool negative = value < 0;
+
+    bool scientific;
+    int digits;
+    if (a > 1e9) {
+        scientific = true;
+        digits = type == PrecisionType::Auto ? 4 : places;
+    } else if (type == PrecisionType::Scientific) {
+        scientific = true;
+        digits = places;
+    } else if (type == PrecisionType::Fixed) {
+        scientific = false;
+        digits = places;
+    } else if (a == 0) {
+        scientific = false;
+        digits = 1;
+    } else if (a < 0.001) {
+        scientific = true;
+        digits = 4;
+    } else if (a < 0.01) {
+        scientific = false;
+        digits = 6;
+    } else if (a < 0.1) {
+        scientific = false;
+        digits = 5;
+    } else if (a < 1) {
+        scientific = false;
+        digits = 4;
+    } else {
+        const int before = IntegerDigits(a);
+        scientific = before >= 10;
+        digits = scientific ? 0 : std::min(10 - before, 4);
+    }
+
+    char buf[kBufferSize];
+    char* p = buf;
+    if (negative)
+        *p++ = '-';
+    const DecimalDigits v = SeventeenDigits(a);
+    if (scientific) {
+        p += WriteScientific(p, v, digits);
+    } else {
+        p += WriteFixed(p, v, digits, commas && a >= 1000);
+        if (type == PrecisionType::Auto && digits > 0) {
+            while (p[-1] == '0')
+                --p;
+            if (p[-1] == '.')
+                --p;
+        }
+    }
+    return std::string(buf, p);
+}
+
+std::string FormatNumber(double value, const PrecisionSettings& precision) {
+    return FormatNumber(value, precision.m_nType, precision.m_nPlaces, precision.m_bCommas);
+}
+
+double ParseNumber(std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end && IsBlank(*p))
+        ++p;
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    const char* const intBegin = p;
+    while (p < end && IsDigit(*p))
+        ++p;
+    const char* const intEnd = p;
+    const char* fracBegin = p;
+    const char* fracEnd = p;
+    if (p < end && *p == '.') {
+        fracBegin = ++p;
+        while (p < end && IsDigit(*p))
+            ++p;
+        fracEnd = p;
+    }
+    if (intBegin == intEnd && fracBegin == fracEnd)
+        return 0.0;
+
+    // An exponent counts only with at least one digit after its marker.
+    const char* expBegin = nullptr;
+    const char* expEnd = nullptr;
+    bool expNegative = false;
+    if (p < end && (*p == 'e' || *p == 'E' || *p == 'd' || *p == 'D')) {
+        const char* q = p + 1;
+        bool neg = false;
+        if (q < end && (*q == '+' || *q == '-')) {
+            neg = *q == '-';
+            ++q;
+        }
+        const char* digits = q;
+        while (q < end && IsDigit(*q))
+            ++q;
+        if (q > digits) {
+            expBegin = digits;
+            expEnd = q;
+            expNegative = neg;
+        }
+    }
+
+    // Hand the plain form "int.frac" + "e-exp" to from_chars, which reads it
+    // exactly and without regard to the locale.
+    std::string plain;
+    plain.reserve(static_cast<std::size_t>((intEnd - intBegin) + (fracEnd - fracBegin) +
+                                           (expEnd - expBegin) + 4));
+    if (intBegin == intEnd)
+        plain += '0';
+    else
+        plain.append(intBegin, intEnd);
+    if (fracBegin != fracEnd) {
+        plain += '.';
+        plain.append(fracBegin, fracEnd);
+    }
+    if (expBegin) {
+        plain += 'e';
+        if (expNegative)
+            plain += '-';
+        plain.append(expBegin, expEnd);
+    }
+
+    double value = 0.0;
+    const auto res = std::from_chars(plain.data(), plain.data() + plain.size(), value,
+                                     std::chars_format::general);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Beyond the doubles: infinite when the leading digit's power is
+        // positive, else below the smallest double, which reads as 0.
+        long long power = 0;
+        const char* first = intBegin;
+        while (first < intEnd && *first == '0')
+            ++first;
+        if (first < intEnd) {
+            power = intEnd - first - 1;
+        } else {
+            const char* f = fracBegin;
+            while (f < fracEnd && *f == '0')
+                ++f;
+            power = -(f - fracBegin) - 1;
+        }
+        long long e = 0;
+        for (const char* d = expBegin; d && d < expEnd && e < 1'000'000'000; ++d)
+            e = e * 10 + (*d - '0');
+        power += expNegative ? -e : e;
+        value = power > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    } else if (res.ec != std::errc()) {
+        value = 0.0;
+    }
+    return negative ? -value : value;
+}
+
+} // namespace vorn

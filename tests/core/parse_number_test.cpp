@@ -1,0 +1,106 @@
+#include "core/number_format.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+namespace vorn {
+namespace {
+
+struct ParseRow {
+    const char* name;
+    std::string text;
+    double value;
+};
+
+const ParseRow kParseRows[] = {
+    {"LeadingSpaces", "  42", 42},
+    {"AllWhiteSpaceKinds", " \t\n\v\f\r7", 7},
+    {"NoIntegerDigits", ".5", 0.5},
+    {"TrailingPoint", "5.", 5},
+    {"Exponent", "1.5e3", 1500},
+    {"CapitalExponent", "1.5E3", 1500},
+    {"FortranExponent", "1.5d3", 1500},
+    {"CapitalFortranExponent", "1.5D3", 1500},
+    {"SignedExponent", "25e-1", 2.5},
+    {"PlusSign", "+12", 12},
+    {"MinusSign", "-12.5", -12.5},
+    {"ExponentWithoutDigits", "7e", 7},
+    {"ExponentSignWithoutDigits", "7e+", 7},
+    {"MinusEndsNumber", "12-3", 12},
+    {"LettersEndNumber", "12abc", 12},
+    {"NoNumber", "abc", 0},
+    {"Empty", "", 0},
+    {"OnlyBlanks", "   ", 0},
+    {"OnlyPoint", ".", 0},
+    {"OnlySign", "-", 0},
+    {"SignThenBlank", "- 5", 0},
+    {"Hexadecimal", "0x1A", 0},
+    {"Infinity", "inf", 0},
+    {"NotANumber", "nan", 0},
+    {"CommaEndsNumber", "1,500", 1},
+    {"SecondPointEndsNumber", "1.2.3", 1.2},
+    {"ExactDecimal", "0.1", 0.1},
+    {"ManyDigitsRoundCorrectly", "0.30000000000000004440892098500626", 0.30000000000000004},
+    {"Overflow", "1e400", std::numeric_limits<double>::infinity()},
+    {"NegativeOverflow", "-1e400", -std::numeric_limits<double>::infinity()},
+    {"LongMantissaOverflow", std::string(400, '9'), std::numeric_limits<double>::infinity()},
+    {"Underflow", "1e-400", 0},
+    {"TinyFractionUnderflow", "0." + std::string(400, '0') + "1", 0},
+    {"Denormal", "4.9406564584124654e-324", 4.9406564584124654e-324},
+    {"LargestDouble", "1.7976931348623157e308", 1.7976931348623157e308},
+    {"HugeExponentDigits", "1e99999999999999999999", std::numeric_limits<double>::infinity()},
+    {"ZeroWithHugeExponent", "0e99999", 0},
+    {"LeadingZeros", "000123", 123},
+};
+
+class ParseTable : public testing::TestWithParam<ParseRow> {};
+
+TEST_P(ParseTable, Value) {
+    const ParseRow& row = GetParam();
+    const double got = ParseNumber(row.text);
+    EXPECT_EQ(got, row.value);
+    EXPECT_EQ(std::signbit(got), std::signbit(row.value));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ParseTable, testing::ValuesIn(kParseRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParseNumber, ReadsWhatFormatWrites) {
+    for (double v : {0.5, 1750.0, 207.0555, -3.25e-7, 4.368e8}) {
+        const std::string text = FormatNumber(v, PrecisionType::Scientific, 10, false);
+        EXPECT_DOUBLE_EQ(ParseNumber(text), v) << text;
+    }
+}
+
+TEST(ParseNumber, TextWithoutTerminatorIsReadOnlyWithinItsLength) {
+    const std::string backing = "12345";
+    EXPECT_EQ(ParseNumber(std::string_view(backing).substr(0, 2)), 12);
+}
+
+// A user whose locale writes "1,5" still gets the calculator's reading and
+// texts: nothing may follow LC_NUMERIC.
+TEST(Locale, CommaLocaleChangesNothing) {
+#ifdef VORN_COMMA_LOCALE_DIR
+    setenv("LOCPATH", VORN_COMMA_LOCALE_DIR, 1);
+#endif
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+
+    EXPECT_EQ(ParseNumber("1,500"), 1);
+    EXPECT_EQ(ParseNumber("1.5"), 1.5);
+    EXPECT_EQ(ParseNumber("1,5"), 1);
+    EXPECT_EQ(FormatNumber(1234.5, PrecisionType::Auto, 0, true), "1,234.5");
+    EXPECT_EQ(FormatNumber(0.5, PrecisionType::Scientific, 3, true), "5.000e-001");
+
+    std::setlocale(LC_ALL, before.c_str());
+}
+
+} // namespace
+} // namespace vorn
