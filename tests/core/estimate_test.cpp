@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,9 @@ struct ScheduleRow {
     const char* hrYr;
     bool costValid;
 };
+void PrintTo(const ScheduleRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 const ScheduleRow kScheduleRows[] = {
     {"Default", "8", "5", "50", ".10", 0, "2,000", true},

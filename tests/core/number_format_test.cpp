@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -21,6 +22,9 @@ struct FormatRow {
     const char* scientific3; // Scientific 3
     const char* fixed0On;    // Fixed 0, separators on
 };
+void PrintTo(const FormatRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 const FormatRow kFormatRows[] = {
     {"Zero", 0, "0", "0.00", "0.000e+000", "0"},
@@ -75,6 +79,9 @@ struct CaseRow {
     bool commas;
     const char* text;
 };
+void PrintTo(const CaseRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 const CaseRow kCases[] = {
     // Separators off under Auto.
@@ -173,7 +180,9 @@ TEST(FormatAgainstPrintf, FixedAndScientificAgreeAwayFromBoundaries) {
         const int places = placesDist(rng);
         const double a = std::fabs(v);
         const int e = Exponent10(a);
-        if (!NearBoundary(a, e + 1 + places)) {
+        // Past the seventeenth digit the calculator shows zeros, printf the
+        // binary value's exact expansion.
+        if (e + 1 + places <= 17 && !NearBoundary(a, e + 1 + places)) {
             char buf[64];
             std::snprintf(buf, sizeof buf, "%.*f", places, v);
             ASSERT_EQ(FormatNumber(v, PrecisionType::Fixed, places, false), buf)
@@ -186,7 +195,7 @@ TEST(FormatAgainstPrintf, FixedAndScientificAgreeAwayFromBoundaries) {
                 << "value " << v << " places " << places;
         }
     }
-    EXPECT_GT(compared, 15000); // the boundary filter must not hide the check
+    EXPECT_GT(compared, 10000); // the boundary filter must not hide the check
 }
 
 TEST(FormatNumber, AutoDecimalsFollowIntegerDigits) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace vorn {
@@ -16,6 +17,9 @@ struct ParseRow {
     std::string text;
     double value;
 };
+void PrintTo(const ParseRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 const ParseRow kParseRows[] = {
     {"LeadingSpaces", "  42", 42},

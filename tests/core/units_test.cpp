@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 namespace vorn {
@@ -79,6 +80,9 @@ struct PaneRow {
     TorqueUnit pane;
     const char* text;
 };
+void PrintTo(const PaneRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 const PaneRow kTorquePaneRows[] = {
     {"LbInToOzIn", TorqueUnit::LbIn, 16, false, TorqueUnit::OzIn, "256"},
