@@ -9,7 +9,7 @@ VORN_PACKAGES=(
     cmake g++ ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    fonts-liberation fonts-wine
+    fonts-liberation fonts-wine locales
 )
 
 vorn_install_missing() {
