@@ -1,0 +1,87 @@
+#pragma once
+// SettingsFile: the program's ini file, read and written through the four
+// profile operations.
+//
+//   read:  file -> IniText (kept while the file stays unchanged) -> value
+//   write: file -> IniText -> edit -> temporary file in the same folder
+//          -> flushed to disk -> renamed over the file
+//
+// A write therefore either replaces the whole file or leaves the old one as
+// it was; a crash, a full disk or a second copy of the program can never
+// leave half a file behind. Nothing is ever reported to the user: a file that
+// cannot be read reads as empty, and a write that fails returns false.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "app/ini_text.h"
+
+namespace vorn {
+
+class SettingsFile {
+public:
+    // Files beyond this size are not read (they read as empty) and never
+    // replaced, so that a stray huge file can neither exhaust the memory
+    // nor be lost.
+    static constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
+
+    // An empty path stands for a folder that could not be found: every read
+    // gives its default and every write fails.
+    explicit SettingsFile(std::filesystem::path path);
+
+    const std::filesystem::path& Path() const { return m_path; }
+
+    // The key's value read as a decimal integer, or the default when the
+    // section or the key is absent.
+    int GetProfileInt(std::string_view section, std::string_view key, int nDefault) const;
+    // The key's value trimmed of blanks and of one pair of enclosing quotes,
+    // at most IniText::kMaxValue characters; the default when absent.
+    std::string GetProfileString(std::string_view section, std::string_view key,
+                                 std::string_view strDefault) const;
+
+    // Each write goes to the disk at once, unless a batch is open.
+    bool WriteProfileInt(std::string_view section, std::string_view key, int value);
+    bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value);
+
+    // Between BeginBatch and EndBatch the writes only change the copy in
+    // memory, and EndBatch replaces the file once with all of them: a save of
+    // many keys lands whole or not at all. EndBatch returns false when any
+    // write of the batch failed or the file could not be replaced.
+    void BeginBatch();
+    bool EndBatch();
+
+private:
+    // What tells whether the file changed since it was read.
+    struct Stamp {
+        bool m_bExists = false;
+        bool m_bRegular = false;
+        std::uintmax_t m_nDevice = 0;
+        std::uintmax_t m_nInode = 0;
+        std::uintmax_t m_nSize = 0;
+        std::int64_t m_nModifiedSec = 0;
+        std::int64_t m_nModifiedNsec = 0;
+        friend bool operator==(const Stamp&, const Stamp&) = default;
+    };
+
+    static Stamp StampOf(const std::filesystem::path& path);
+    void Refresh() const;
+    bool Write(std::string_view section, std::string_view key, std::string_view value);
+    bool Store(const IniText& text);
+
+    std::filesystem::path m_path;
+
+    mutable IniText m_text;
+    mutable Stamp m_stamp;
+    mutable bool m_bLoaded = false;
+    // The file exists but could not be read in full: replacing it would
+    // lose what it holds, so writes fail.
+    mutable bool m_bUnreadable = false;
+
+    bool m_bBatch = false;
+    bool m_bBatchFailed = false;
+    bool m_bBatchDirty = false;
+};
+
+} // namespace vorn
