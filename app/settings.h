@@ -1,0 +1,50 @@
+#pragma once
+// The calculator's settings: every choice the user makes, kept between runs.
+//
+//   start: SettingsFile -> LoadSettings -> CCalcState + WindowSettings
+//          (the window then shows them in its controls and recalculates)
+//   close: CCalcState + WindowSettings -> SaveSettings -> SettingsFile
+//          (one atomic replace of the file for all the keys)
+//
+// One table in settings.cpp names every key with its section, kind, default
+// and the member it fills; loading and saving both walk it. The window's
+// placement is kept apart, in window_position.h.
+
+#include <string>
+#include <string_view>
+
+#include "app/settings_file.h"
+#include "core/calc_state.h"
+
+namespace vorn {
+
+// The two members of the calculator window that the settings file keeps.
+struct WindowSettings {
+    int m_bExpanded = 0;       // 1 while the estimator part is shown
+    std::string m_strRatePage; // the page the "Electric Rate Info" button opens
+};
+
+// The page on electricity prices that the rate button opens until the user
+// edits the file: the U.S. Energy Information Administration's monthly table
+// of the average retail price of electricity by state and sector.
+inline constexpr std::string_view kDefaultRatePage =
+    "https://www.eia.gov/electricity/monthly/epm_table_grapher.php?t=epmt_5_6_a";
+
+// A stored number of decimal places outside 0..kMaxPlaces reads as this, so
+// that a hand-edited file can never ask for a text of millions of digits.
+// Within that range the number stays as stored: the precision dialog and the
+// window tell the user about a number they can not show.
+inline constexpr int kFallbackPlaces = 10;
+
+// Fills the mode, the units, the precision, the supply with its kept texts,
+// the schedule texts and the two window members from the file; an absent key,
+// or a stored number that names no row of its table, gives the key's default.
+// The voltage and power-factor texts are then set up for the supply read.
+void LoadSettings(const SettingsFile& file, CCalcState& state, WindowSettings& window);
+
+// Writes the same keys from the members as they stand, in one replace of the
+// file. False when the file could not be written (nothing is lost then but
+// this run's values).
+bool SaveSettings(SettingsFile& file, const CCalcState& state, const WindowSettings& window);
+
+} // namespace vorn

@@ -1,0 +1,35 @@
+#include "app/settings_path.h"
+
+#include <system_error>
+
+#include <QStandardPaths>
+#include <QString>
+
+namespace vorn {
+
+namespace {
+
+constexpr char kMakerFolder[] = "Halvern";
+constexpr char kFileName[] = "Vorn.ini";
+
+} // namespace
+
+std::filesystem::path SettingsFilePath(const QString& configFolder) {
+    if (configFolder.isEmpty())
+        return {};
+    return std::filesystem::path(configFolder.toStdU16String()) / kMakerFolder / kFileName;
+}
+
+std::filesystem::path SettingsFilePath() {
+    return SettingsFilePath(
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+void CreateSettingsFolder(const std::filesystem::path& settingsFile) {
+    if (!settingsFile.has_parent_path())
+        return;
+    std::error_code ignored;
+    std::filesystem::create_directories(settingsFile.parent_path(), ignored);
+}
+
+} // namespace vorn
