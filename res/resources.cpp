@@ -1,0 +1,135 @@
+#include "res/resources.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <mutex>
+
+#include <QFile>
+
+#include "res/bitmap_catalog.h"
+#include "res/cursor_art.h"
+#include "res/dib.h"
+#include "res/resource_ids.h"
+
+namespace vorn::res {
+namespace {
+
+struct StringEntry {
+    int m_nId;
+    std::string_view m_strText;
+};
+
+constexpr std::array<StringEntry, 3> kStringTable = {{
+    {kIdsAboutBox, "&About Vorne..."},
+    {kIdsLicense, "&License..."},
+    {kIdsMoreLess, "Open Estimator>>>\n<<< Close Estimator"},
+}};
+
+QString BitmapPath(int id) {
+    return QStringLiteral(":/vorn/bitmaps/%1.bmp").arg(id);
+}
+
+// Reads an embedded bitmap file once and keeps its packed bitmap for the
+// rest of the process, so that callers may keep pointers into it.
+QByteArray LoadPacked(int id) {
+    static std::mutex mutex;
+    static std::map<int, QByteArray> cache;
+
+    const std::lock_guard lock(mutex);
+    if (const auto it = cache.find(id); it != cache.end()) {
+        return it->second;
+    }
+    QFile file(BitmapPath(id));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray data = file.readAll();
+    if (data.size() <= kBmpFileHeaderSize || !data.startsWith("BM")) {
+        return {};
+    }
+    return cache.emplace(id, data.sliced(kBmpFileHeaderSize)).first->second;
+}
+
+} // namespace
+
+QByteArray Bitmap(int id) {
+    if (FindBitmapSpec(id) == nullptr) {
+        return {};
+    }
+    return LoadPacked(id);
+}
+
+QImage BitmapImage(int id) {
+    const QByteArray packed = Bitmap(id);
+    return packed.isEmpty() ? QImage() : DecodeDib(packed);
+}
+
+QPixmap BitmapPixmap(int id) {
+    return QPixmap::fromImage(BitmapImage(id));
+}
+
+CursorShape CursorImage(int id) {
+    const CursorArt* art = FindCursorArt(id);
+    if (art == nullptr) {
+        return {};
+    }
+    QImage image(kCursorSize, kCursorSize, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < kCursorSize; ++y) {
+        const std::string_view row = art->m_rows[static_cast<std::size_t>(y)];
+        const int width = std::min(static_cast<int>(row.size()), kCursorSize);
+        for (int x = 0; x < width; ++x) {
+            const char c = row[static_cast<std::size_t>(x)];
+            if (c == 'X') {
+                image.setPixel(x, y, qRgb(0, 0, 0));
+            } else if (c == 'o') {
+                image.setPixel(x, y, qRgb(255, 255, 255));
+            }
+        }
+    }
+    return {image, QPoint(art->m_nHotX, art->m_nHotY)};
+}
+
+QCursor Cursor(int id) {
+    const CursorShape shape = CursorImage(id);
+    if (shape.m_image.isNull()) {
+        return QCursor(Qt::ArrowCursor);
+    }
+    return QCursor(QPixmap::fromImage(shape.m_image), shape.m_hotSpot.x(), shape.m_hotSpot.y());
+}
+
+QString IconResourcePath(int id, int size) {
+    if (id != kIdiVorn ||
+        std::find(kIconSizes.begin(), kIconSizes.end(), size) == kIconSizes.end()) {
+        return {};
+    }
+    return QStringLiteral(":/vorn/icons/vorn_%1.png").arg(size);
+}
+
+QImage IconImage(int id, int size) {
+    const QString path = IconResourcePath(id, size);
+    return path.isEmpty() ? QImage() : QImage(path, "PNG");
+}
+
+QIcon Icon(int id) {
+    QIcon icon;
+    for (int size : kIconSizes) {
+        const QString path = IconResourcePath(id, size);
+        if (!path.isEmpty()) {
+            icon.addFile(path, QSize(size, size));
+        }
+    }
+    return icon;
+}
+
+std::string_view StringResource(int id) {
+    for (const StringEntry& entry : kStringTable) {
+        if (entry.m_nId == id) {
+            return entry.m_strText;
+        }
+    }
+    return {};
+}
+
+} // namespace vorn::res

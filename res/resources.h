@@ -1,0 +1,62 @@
+#pragma once
+// Lookup of the program's resources by number: bitmaps, cursors, the icon
+// and the string table. The dialog templates are in dialog_templates.h, the
+// maker's contact data in maker.h, the numbers in resource_ids.h.
+//
+//   tools/ draws every bitmap and icon at build time -> 24-bit bitmap files
+//   and PNG icons -> embedded with Qt's resource system -> Bitmap(id) gives
+//   the packed bitmap to the report's bitmap class, BitmapImage(id) and
+//   BitmapPixmap(id) give pictures to the widgets.
+//
+// Like a program's linked-in resources, the data lives for the whole
+// process: the bytes behind Bitmap(id) stay valid and unchanged after the
+// call, so a bitmap object may point into them without owning them.
+
+#include <string_view>
+
+#include <QByteArray>
+#include <QCursor>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QPoint>
+
+namespace vorn::res {
+
+// The packed device-independent bitmap of bitmap `id`: the 40-byte
+// information header, the colour table (none at 24 bits) and the pixels, i.e.
+// a bitmap file without its 14-byte file header. Empty for an unknown id.
+QByteArray Bitmap(int id);
+
+// Bitmap `id` as a picture; a null image for an unknown id.
+QImage BitmapImage(int id);
+
+// The same as a pixmap (needs a running QGuiApplication).
+QPixmap BitmapPixmap(int id);
+
+struct CursorShape {
+    QImage m_image; // 32 x 32, black, white and transparent
+    QPoint m_hotSpot;
+};
+
+// The picture and hot spot of cursor `id`; a null image for an unknown id.
+CursorShape CursorImage(int id);
+
+// Cursor `id` (needs a running QGuiApplication); the platform's arrow for an
+// unknown id.
+QCursor Cursor(int id);
+
+// Icon `id` at one of the sizes of kIconSizes; a null image otherwise.
+QImage IconImage(int id, int size);
+
+// Icon `id` with all its sizes; an empty icon for an unknown id.
+QIcon Icon(int id);
+
+// The path of the embedded PNG of icon `id` at `size` (for a desktop entry or
+// a window-system icon); empty when there is none.
+QString IconResourcePath(int id, int size);
+
+// String `id` of the string table (UTF-8); empty when there is none.
+std::string_view StringResource(int id);
+
+} // namespace vorn::res

@@ -1,0 +1,145 @@
+// Draws every bitmap of the program and its icon, and writes them where the
+// build embeds them:
+//
+//   vorn_draw_artwork --out DIR --bitmaps ID... --icons SIZE... [--png DIR]
+//
+// DIR/bitmaps/ID.bmp are 24-bit bitmap files with a 40-byte header;
+// DIR/icons/vorn_SIZE.png are the icon's sizes. --png also writes every
+// bitmap as PNG for looking at. The lists name what the build expects; they
+// must match the catalogue, so that the two cannot drift apart unnoticed.
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "artwork.h"
+#include "res/bitmap_catalog.h"
+#include "res/dib.h"
+
+namespace {
+
+using namespace vorn;
+
+struct Options {
+    QString m_strOut;
+    QString m_strPng;
+    std::set<int> m_bitmaps;
+    std::set<int> m_iconSizes;
+};
+
+bool ParseOptions(const QStringList& args, Options& options) {
+    std::set<int>* list = nullptr;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if ((arg == "--out" || arg == "--png") && i + 1 < args.size()) {
+            (arg == "--out" ? options.m_strOut : options.m_strPng) = args[++i];
+            list = nullptr;
+        } else if (arg == "--bitmaps") {
+            list = &options.m_bitmaps;
+        } else if (arg == "--icons") {
+            list = &options.m_iconSizes;
+        } else {
+            bool ok = false;
+            const int value = arg.toInt(&ok);
+            if (!ok || list == nullptr) {
+                std::fprintf(stderr, "vorn_draw_artwork: unexpected argument %s\n",
+                             qPrintable(arg));
+                return false;
+            }
+            list->insert(value);
+        }
+    }
+    return !options.m_strOut.isEmpty();
+}
+
+bool MatchesCatalogue(const Options& options) {
+    std::set<int> catalogue;
+    for (const res::BitmapSpec& spec : res::kBitmapCatalog) {
+        catalogue.insert(spec.m_nId);
+    }
+    const std::set<int> iconSizes(res::kIconSizes.begin(), res::kIconSizes.end());
+    if (catalogue != options.m_bitmaps || iconSizes != options.m_iconSizes) {
+        std::fprintf(stderr, "vorn_draw_artwork: the build's lists of bitmaps and icon sizes "
+                             "differ from the catalogue in res/bitmap_catalog.h\n");
+        return false;
+    }
+    return true;
+}
+
+bool WriteFile(const QString& path, const QByteArray& data) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        std::fprintf(stderr, "vorn_draw_artwork: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+QImage Draw(int id) {
+    for (QImage (*draw)(int) : {art::DrawSkinPiece, art::DrawWindowArt, art::DrawReportArt}) {
+        QImage image = draw(id);
+        if (!image.isNull()) {
+            return image;
+        }
+    }
+    return {};
+}
+
+bool DrawBitmaps(const Options& options) {
+    for (const res::BitmapSpec& spec : res::kBitmapCatalog) {
+        const QImage image = Draw(spec.m_nId);
+        if (image.width() != spec.m_nWidth || image.height() != spec.m_nHeight) {
+            std::fprintf(stderr, "vorn_draw_artwork: bitmap %d is %dx%d, not %dx%d\n", spec.m_nId,
+                         image.width(), image.height(), spec.m_nWidth, spec.m_nHeight);
+            return false;
+        }
+        const QString name = QString::number(spec.m_nId);
+        if (!WriteFile(options.m_strOut + "/bitmaps/" + name + ".bmp", res::EncodeBmpFile(image))) {
+            return false;
+        }
+        if (!options.m_strPng.isEmpty() && !image.save(options.m_strPng + "/" + name + ".png")) {
+            std::fprintf(stderr, "vorn_draw_artwork: cannot write the PNG of %d\n", spec.m_nId);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DrawIcons(const Options& options) {
+    for (int size : res::kIconSizes) {
+        const QString path = QStringLiteral("%1/icons/vorn_%2.png").arg(options.m_strOut).arg(size);
+        const QImage icon = art::DrawIcon(size);
+        if (icon.isNull() || !icon.save(path, "PNG")) {
+            std::fprintf(stderr, "vorn_draw_artwork: cannot write %s\n", qPrintable(path));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    Options options;
+    if (!ParseOptions(QGuiApplication::arguments(), options)) {
+        std::fprintf(stderr, "usage: vorn_draw_artwork --out DIR --bitmaps ID... --icons SIZE... "
+                             "[--png DIR]\n");
+        return 2;
+    }
+    if (!MatchesCatalogue(options)) {
+        return 1;
+    }
+    for (const QString& dir : {options.m_strOut + "/bitmaps", options.m_strOut + "/icons"}) {
+        QDir().mkpath(dir);
+    }
+    if (!options.m_strPng.isEmpty()) {
+        QDir().mkpath(options.m_strPng);
+    }
+    return DrawBitmaps(options) && DrawIcons(options) ? 0 : 1;
+}
