@@ -1,0 +1,20 @@
+#pragma once
+// CSkinHeaderCtrl: the estimate list's column header, painted from three
+// bitmap pieces (a start piece for the first column on screen, a fill strip
+// and an end piece per column) on the skin grey, with every title centred in
+// "Tahoma" and cut with an ellipsis where it does not fit.
+
+#include <QHeaderView>
+
+namespace vorn {
+
+class CSkinHeaderCtrl : public QHeaderView {
+    Q_OBJECT
+public:
+    explicit CSkinHeaderCtrl(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace vorn

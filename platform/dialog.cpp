@@ -1,0 +1,258 @@
+#include "platform/dialog.h"
+
+#include <algorithm>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRawFont>
+#include <QScreen>
+
+#include "platform/edit.h"
+#include "res/resources.h"
+
+namespace vorn::platform {
+
+using res::ControlKind;
+using res::Style;
+
+namespace {
+
+// Faces that the set-up installs outside the fonts the system indexes.
+void LoadExtraFonts() {
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    for (const char* path :
+         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+}
+
+// Rounded a * b / c, as dialog-unit conversion is done.
+int MulDiv(int a, int b, int c) {
+    const long long p = static_cast<long long>(a) * b;
+    return static_cast<int>((p >= 0 ? p + c / 2 : p - c / 2) / c);
+}
+
+// A static text shows "&x" as an underlined x; a label here shows it plain.
+QString StripMnemonic(const QString& caption) {
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        out += caption[i];
+    }
+    return out;
+}
+
+// The font's cell height as the template's layout counts it: the ascent and
+// descent that the font file gives for its whole character set (the
+// "win" metrics of its OS/2 table), each rounded at the font's pixel size.
+// Toolkits that use the typographic metrics instead would squeeze the dialog
+// vertically. 0 when the font file does not tell.
+int CellHeight(const QFont& font) {
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray os2 = raw.fontTable("OS/2");
+    const QByteArray head = raw.fontTable("head");
+    if (os2.size() < 78 || head.size() < 20)
+        return 0;
+    const auto u16 = [](const QByteArray& t, int at) {
+        return (static_cast<unsigned char>(t[at]) << 8) | static_cast<unsigned char>(t[at + 1]);
+    };
+    const int unitsPerEm = u16(head, 18);
+    if (unitsPerEm <= 0)
+        return 0;
+    const double em = raw.pixelSize();
+    return qRound(u16(os2, 74) * em / unitsPerEm) + qRound(u16(os2, 76) * em / unitsPerEm);
+}
+
+} // namespace
+
+DialogBaseUnits BaseUnits(const QFont& font) {
+    const QFontMetrics fm(font);
+    static const QString letters =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int height = CellHeight(font);
+    return {(fm.horizontalAdvance(letters) + 26) / 52, height > 0 ? height : fm.height()};
+}
+
+QRect DialogToPixels(const res::DialogRect& rect, DialogBaseUnits units) {
+    return {MulDiv(rect.x, units.cx, 4), MulDiv(rect.y, units.cy, 8), MulDiv(rect.cx, units.cx, 4),
+            MulDiv(rect.cy, units.cy, 8)};
+}
+
+QFont TemplateFont(const res::DialogTemplate& dialog) {
+    LoadExtraFonts();
+    const QString face = QString::fromUtf8(dialog.m_strFontFace.data(),
+                                           static_cast<qsizetype>(dialog.m_strFontFace.size()));
+    QFont font;
+    if (QFontDatabase::families().contains(face))
+        font.setFamily(face);
+    else
+        font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    // The size in whole pixels, as the template's layout was made with.
+    const int points = dialog.m_nFontPoints > 0 ? dialog.m_nFontPoints : 8;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    font.setPixelSize(std::max(1, qRound(points * dpi / 72.0)));
+    return font;
+}
+
+CDialog::CDialog(int templateId, QWidget* parent) : QDialog(parent) {
+    m_template = res::FindDialogTemplate(templateId);
+    Q_ASSERT(m_template);
+    setWindowTitle(QString::fromUtf8(m_template->m_strCaption.data(),
+                                     static_cast<qsizetype>(m_template->m_strCaption.size())));
+    setFont(TemplateFont(*m_template));
+    m_units = BaseUnits(font());
+    const QRect client = MapDialogRect({0, 0, m_template->m_nWidth, m_template->m_nHeight});
+    setFixedSize(client.size());
+}
+
+void CDialog::CreateControls() {
+    QButtonGroup* group = nullptr;
+    int groupFirst = 0;
+    int groupIndex = 0;
+    for (const res::DialogControl& c : m_template->m_controls) {
+        QWidget* w = CreateControl(c);
+        m_controls.push_back(w);
+        if (!w)
+            continue;
+        if (w->parentWidget() != this)
+            w->setParent(this);
+        w->setObjectName(c.m_nId == res::kNoId ? QString() : QString::number(c.m_nId));
+        if (c.m_kind != ControlKind::Bitmap)
+            w->setGeometry(MapDialogRect(c.m_rect));
+        else
+            w->move(MapDialogRect(c.m_rect).topLeft()); // a bitmap keeps its own size
+        w->setVisible(!res::Has(c.m_style, Style::Hidden));
+        w->setEnabled(!res::Has(c.m_style, Style::Disabled));
+
+        if (c.m_kind == ControlKind::RadioButton) {
+            if (!group || res::Has(c.m_style, Style::Group)) {
+                group = new QButtonGroup(this);
+                groupFirst = c.m_nId;
+                groupIndex = 0;
+                m_radioGroups.emplace_back(groupFirst, group);
+            }
+            group->addButton(static_cast<QAbstractButton*>(w), groupIndex++);
+        } else {
+            group = nullptr;
+        }
+
+        // Only tab stops are reached by Tab; other controls take the focus
+        // when clicked, labels and pictures never.
+        const bool focusable =
+            c.m_kind == ControlKind::Edit || c.m_kind == ControlKind::PushButton ||
+            c.m_kind == ControlKind::RadioButton || c.m_kind == ControlKind::CheckBox ||
+            c.m_kind == ControlKind::ListView;
+        w->setFocusPolicy(res::Has(c.m_style, Style::TabStop) ? Qt::StrongFocus
+                          : focusable                         ? Qt::ClickFocus
+                                                              : Qt::NoFocus);
+    }
+}
+
+QWidget* CDialog::CreateControl(const res::DialogControl& c) {
+    const QString caption =
+        QString::fromUtf8(c.m_strCaption.data(), static_cast<qsizetype>(c.m_strCaption.size()));
+    switch (c.m_kind) {
+    case ControlKind::Text: {
+        auto* label = new QLabel(this);
+        // "&" marks a mnemonic unless the control shows it as it is.
+        label->setText(res::Has(c.m_style, Style::NoPrefix) ? caption : StripMnemonic(caption));
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(res::Has(c.m_style, Style::Center) ? Qt::AlignHCenter | Qt::AlignTop
+                                                               : Qt::AlignLeft | Qt::AlignTop);
+        // A label one line high clips, as a static text does; a taller one wraps.
+        label->setWordWrap(MapDialogRect(c.m_rect).height() >= 2 * m_units.cy);
+        return label;
+    }
+    case ControlKind::GroupBox:
+        return new QGroupBox(caption, this);
+    case ControlKind::Frame: {
+        auto* frame = new QFrame(this);
+        frame->setFrameShape(QFrame::Box);
+        return frame;
+    }
+    case ControlKind::Bitmap: {
+        auto* label = new QLabel(this);
+        const QPixmap pixmap = res::BitmapPixmap(c.m_nImage);
+        label->setPixmap(pixmap);
+        label->resize(pixmap.isNull() ? MapDialogRect(c.m_rect).size() : pixmap.size());
+        return label;
+    }
+    case ControlKind::Icon: {
+        auto* label = new QLabel(this);
+        label->setPixmap(res::Icon(c.m_nImage).pixmap(32, 32));
+        label->resize(32, 32);
+        return label;
+    }
+    case ControlKind::Edit: {
+        auto* edit = new CEdit(this);
+        edit->setFrame(res::Has(c.m_style, Style::Border));
+        edit->SetReadOnly(res::Has(c.m_style, Style::ReadOnly));
+        return edit;
+    }
+    case ControlKind::PushButton: {
+        auto* button = new QPushButton(caption, this);
+        button->setAutoDefault(true);
+        button->setDefault(res::Has(c.m_style, Style::Default));
+        return button;
+    }
+    case ControlKind::RadioButton:
+        return new QRadioButton(caption, this);
+    case ControlKind::CheckBox:
+        return new QCheckBox(caption, this);
+    case ControlKind::ListView:
+    case ControlKind::UpDown:
+        return new QWidget(this);
+    }
+    return nullptr;
+}
+
+QWidget* CDialog::GetDlgItem(int id) const {
+    if (id == res::kNoId)
+        return nullptr;
+    const auto controls = m_template->m_controls;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].m_nId == id)
+            return m_controls[i];
+    return nullptr;
+}
+
+QButtonGroup* CDialog::RadioGroup(int firstId) const {
+    for (const auto& [first, group] : m_radioGroups)
+        if (first == firstId)
+            return group;
+    return nullptr;
+}
+
+int CDialog::RadioIndex(int firstId) const {
+    const QButtonGroup* group = RadioGroup(firstId);
+    return group ? group->checkedId() : -1;
+}
+
+void CDialog::SetRadioIndex(int firstId, int index) {
+    QButtonGroup* group = RadioGroup(firstId);
+    if (!group || group->checkedId() == index)
+        return;
+    if (QAbstractButton* button = group->button(index)) {
+        button->setChecked(true);
+        return;
+    }
+    group->setExclusive(false);
+    for (QAbstractButton* b : group->buttons())
+        b->setChecked(false);
+    group->setExclusive(true);
+}
+
+} // namespace vorn::platform

@@ -1,0 +1,79 @@
+#pragma once
+// CDialog: a dialog window built from one of the program's dialog templates.
+//
+//   template (res/) -> one widget per control, placed by dialog units
+//   converted with the template font's base units -> found by number
+//
+// Template order is creation order, so it is the tab order; only controls
+// marked as tab stops take part in it. Radio buttons are gathered into their
+// groups, which exchange the index of the checked button (-1 for none).
+
+#include <span>
+#include <vector>
+
+#include <QDialog>
+#include <QFont>
+#include <QRect>
+
+#include "res/dialog_templates.h"
+
+class QButtonGroup;
+
+namespace vorn::platform {
+
+// The font's average character width (over the 52 letters A-Z and a-z) and
+// its height: one dialog unit is a quarter of the first across and an eighth
+// of the second down.
+struct DialogBaseUnits {
+    int cx = 0;
+    int cy = 0;
+};
+
+DialogBaseUnits BaseUnits(const QFont& font);
+QRect DialogToPixels(const res::DialogRect& rect, DialogBaseUnits units);
+
+// The template's font, falling back to the system's sans serif where the
+// face is not installed.
+QFont TemplateFont(const res::DialogTemplate& dialog);
+
+class CDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit CDialog(int templateId, QWidget* parent = nullptr);
+
+    const res::DialogTemplate& Template() const { return *m_template; }
+    DialogBaseUnits Units() const { return m_units; }
+    QRect MapDialogRect(const res::DialogRect& rect) const { return DialogToPixels(rect, m_units); }
+
+    // The control with this number, or nullptr.
+    QWidget* GetDlgItem(int id) const;
+    template <typename T> T* Item(int id) const { return qobject_cast<T*>(GetDlgItem(id)); }
+
+    // Every control, in template order.
+    std::span<QWidget* const> Controls() const { return m_controls; }
+
+    // The radio group that starts at this button: index of the checked
+    // button, or -1 when none is checked (or there is no such group).
+    int RadioIndex(int firstId) const;
+    // Checks the button with this index and clears the rest; an index
+    // outside the group clears them all.
+    void SetRadioIndex(int firstId, int index);
+    QButtonGroup* RadioGroup(int firstId) const;
+
+protected:
+    // Builds the controls; call once from the derived constructor, so that
+    // CreateControl reaches the derived class.
+    void CreateControls();
+
+    // Makes the widget of one control; the default covers every kind with
+    // Qt's own widgets.
+    virtual QWidget* CreateControl(const res::DialogControl& control);
+
+private:
+    const res::DialogTemplate* m_template = nullptr;
+    DialogBaseUnits m_units;
+    std::vector<QWidget*> m_controls;
+    std::vector<std::pair<int, QButtonGroup*>> m_radioGroups; // first id -> group
+};
+
+} // namespace vorn::platform

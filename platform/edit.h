@@ -1,0 +1,45 @@
+#pragma once
+// CEdit: a one-line text field as the dialogs expect it.
+//
+// - The limit on its length holds for what the user types or pastes; a text
+//   the program writes is kept whole, so that a check of the texts can still
+//   find one that is too long.
+// - userEdited is raised for the user's changes only (each keystroke, paste
+//   or cut); a text written by the program never counts as an edit.
+// - A read-only field takes the dialog's grey ground, an editable one stays
+//   white.
+
+#include <QColor>
+#include <QLineEdit>
+
+namespace vorn::platform {
+
+class CEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit CEdit(QWidget* parent = nullptr);
+
+    // The most characters the user can type; 0 for no limit.
+    void SetLimitText(int limit);
+    int LimitText() const { return m_nLimit; }
+
+    void SetReadOnly(bool readOnly);
+
+    // Writes the text unless the field already holds it, so that the caret
+    // and selection of a field being typed into stay where they are.
+    void SetText(const QString& text);
+
+    // The ground of read-only fields.
+    void SetReadOnlyColor(const QColor& color);
+
+signals:
+    void userEdited(const QString& text);
+
+private:
+    void ApplyPalette();
+
+    int m_nLimit = 0;
+    QColor m_readOnlyColor;
+};
+
+} // namespace vorn::platform

@@ -1,0 +1,33 @@
+#include "platform/message_box.h"
+
+#include <QMessageBox>
+
+namespace vorn::platform {
+
+namespace {
+MessageHook& Hook() {
+    static MessageHook hook;
+    return hook;
+}
+} // namespace
+
+void SetMessageHook(MessageHook hook) {
+    Hook() = std::move(hook);
+}
+
+void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon) {
+    if (Hook()) {
+        Hook()(text, icon);
+        return;
+    }
+    QMessageBox box(parent);
+    box.setWindowTitle(QString::fromLatin1(kApplicationTitle));
+    box.setText(text);
+    box.setIcon(icon == MessageIcon::Information ? QMessageBox::Information
+                : icon == MessageIcon::Error     ? QMessageBox::Critical
+                                                 : QMessageBox::Warning);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace vorn::platform

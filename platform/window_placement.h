@@ -1,0 +1,35 @@
+#pragma once
+// The placement of a top-level window as the settings file keeps it: the
+// show command and the normal (restored) rectangle of the whole window,
+// frame included, in desktop coordinates.
+
+#include <QRect>
+
+class QWidget;
+
+namespace vorn::platform {
+
+inline constexpr int kShowNormal = 1;
+inline constexpr int kShowMinimized = 2;
+inline constexpr int kShowMaximized = 3;
+inline constexpr int kMinimize = 6;
+inline constexpr int kShowMinNoActive = 7;
+inline constexpr int kRestoreToMaximized = 2; // placement flag
+
+struct Placement {
+    int m_nFlags = 0;
+    int m_nShowCmd = kShowNormal;
+    QRect m_rcNormal;
+};
+
+Placement GetWindowPlacement(const QWidget* window);
+
+// Moves the window to the rectangle's top-left corner and sets its state
+// from the show command; its size stays. A rectangle that lies on none of the
+// screens is moved onto the nearest one, so that the window can be seen.
+void SetWindowPlacement(QWidget* window, const Placement& placement);
+
+// The rectangle moved, if needed, so that it lies on one of the screens.
+QRect OntoAScreen(const QRect& frame);
+
+} // namespace vorn::platform

@@ -1,0 +1,87 @@
+// The estimate list: texts asked of their source at every paint, the fixed
+// selection colours, the skin ground and the painted header.
+
+#include <QApplication>
+#include <QImage>
+#include <QScrollBar>
+
+#include "controls/skin_header_ctrl.h"
+#include "controls/skin_list_ctrl.h"
+#include "window_fixture.h"
+
+namespace vorn {
+namespace {
+
+class SkinList : public testing::Test {
+protected:
+    void SetUp() override {
+        list.resize(400, 200);
+        list.InsertColumn("Eff (%)", Qt::AlignRight, 50);
+        list.InsertColumn("A rather long column title", Qt::AlignHCenter, 80);
+        list.SetBkColor(QColor(218, 218, 218));
+        list.SetTextSource([this](int row, int column) {
+            ++asked;
+            return QStringLiteral("%1%2").arg(prefix).arg(row * 10 + column);
+        });
+        list.SetItemCount(19);
+        list.show();
+    }
+
+    QImage Body() { return list.viewport()->grab().toImage(); }
+
+    CSkinListCtrl list;
+    QString prefix = QStringLiteral("r");
+    int asked = 0;
+};
+
+TEST_F(SkinList, CellsAreAskedForAtEveryPaint) {
+    Body();
+    EXPECT_GT(asked, 0);
+    const int first = asked;
+    prefix = QStringLiteral("s");
+    list.RefreshItems();
+    Body();
+    EXPECT_GT(asked, first); // nothing is kept between paints
+}
+
+TEST_F(SkinList, SelectedRowHasItsOwnColoursWithOrWithoutFocus) {
+    list.SetSelectedRow(2);
+    const int y = 2 * list.RowHeight() + list.RowHeight() / 2;
+    for (bool focused : {false, true}) {
+        if (focused)
+            list.setFocus();
+        const QImage body = Body();
+        EXPECT_EQ(body.pixelColor(3, y), QColor(115, 123, 165)) << focused;
+        EXPECT_EQ(body.pixelColor(3, y - list.RowHeight()), QColor(218, 218, 218)) << focused;
+    }
+    EXPECT_EQ(list.SelectedRow(), 2);
+}
+
+TEST_F(SkinList, KeysAndClicksMoveTheSelection) {
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.SelectedRow(), 0);
+    QTest::keyClick(&list, Qt::Key_End);
+    EXPECT_EQ(list.SelectedRow(), 18);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(10, list.RowHeight() + 2));
+    EXPECT_EQ(list.SelectedRow(), list.verticalScrollBar()->value() + 1);
+    list.SetItemCount(0);
+    EXPECT_EQ(list.SelectedRow(), -1);
+}
+
+TEST_F(SkinList, HeaderIsPaintedFromItsPieces) {
+    const QImage header = list.Header()->viewport()->grab().toImage();
+    // The top 12 rows of the shading stretched over 16: white near the top,
+    // the darkest grey at the bottom, under a dark line that the fill piece
+    // makes when it is shrunk into one row (its rows combined with AND).
+    EXPECT_EQ(header.pixelColor(20, 0), QColor(66, 66, 66));
+    EXPECT_EQ(header.pixelColor(20, 2), QColor(255, 255, 255));
+    EXPECT_EQ(header.pixelColor(20, 15), QColor(206, 206, 206));
+    // The first column's start piece: its left column dark.
+    EXPECT_EQ(header.pixelColor(0, 1), QColor(91, 91, 91));
+    // Each column ends in the end piece's dark right column.
+    EXPECT_EQ(header.pixelColor(49, 2), QColor(90, 90, 90));
+}
+
+} // namespace
+} // namespace vorn

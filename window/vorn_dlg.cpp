@@ -1,0 +1,98 @@
+#include "window/vorn_dlg.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "controls/skin_list_ctrl.h"
+#include "platform/edit.h"
+#include "platform/keyboard_state.h"
+#include "platform/message_box.h"
+#include "res/resource_ids.h"
+#include "res/resources.h"
+#include "window/button_face.h"
+
+namespace vorn {
+
+namespace {
+const QColor kSkinGrey(218, 218, 218);
+} // namespace
+
+CVornDlg::CVornDlg(SettingsFile& settings, QWidget* parent)
+    : CDialog(res::kIddVornDialog, parent), m_settings(settings),
+      m_calc([this](const std::string& text) {
+          platform::ShowMessage(this, QString::fromStdString(text));
+      }),
+      m_hIcon(res::Icon(res::kIdiVorn)) {
+    platform::InstallKeyboardState();
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kSkinGrey);
+    setPalette(p);
+    setAutoFillBackground(true);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(m_hIcon);
+    CreateControls();
+    ConnectHandlers();
+}
+
+CVornDlg::~CVornDlg() {
+    // A window torn down without closing (a test, say) still keeps its settings.
+    if (m_bInitialized && !m_bDestroyed)
+        OnDestroy();
+}
+
+QWidget* CVornDlg::CreateControl(const res::DialogControl& c) {
+    if (c.m_nId == idc::kEstimateList) {
+        m_listEstimate = new CSkinListCtrl(this);
+        return m_listEstimate;
+    }
+    if (c.m_kind == res::ControlKind::PushButton && res::Has(c.m_style, res::Style::OwnerDraw)) {
+        auto* button = new COwnerDrawButton(
+            QString::fromUtf8(c.m_strCaption.data(), static_cast<qsizetype>(c.m_strCaption.size())),
+            this);
+        button->setAutoDefault(true);
+        return button;
+    }
+    QWidget* w = CDialog::CreateControl(c);
+    if (auto* edit = qobject_cast<platform::CEdit*>(w))
+        edit->SetReadOnlyColor(kSkinGrey);
+    if (c.m_nId == idc::kLogo)
+        m_staticLogo = static_cast<QLabel*>(w);
+    if (c.m_nId == idc::kLogoHover)
+        m_staticLogoHover = static_cast<QLabel*>(w);
+    return w;
+}
+
+int CVornDlg::DoModal() {
+    OnInitDialog();
+    return exec();
+}
+
+void CVornDlg::Create() {
+    OnInitDialog();
+    show();
+}
+
+void CVornDlg::done(int result) {
+    if (!m_bDestroyed && m_bInitialized)
+        OnDestroy();
+    CDialog::done(result);
+}
+
+void CVornDlg::keyPressEvent(QKeyEvent* event) {
+    // Enter is the dialog's OK command wherever the focus is, except on a
+    // push button, which takes Enter as its own click.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        OnOK();
+        return;
+    }
+    CDialog::keyPressEvent(event);
+}
+
+platform::CEdit* CVornDlg::Edit(int id) const {
+    return Item<platform::CEdit>(id);
+}
+
+} // namespace vorn

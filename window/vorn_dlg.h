@@ -1,0 +1,175 @@
+#pragma once
+// CVornDlg: the calculator window, built from dialog template 102. It owns
+// the one CCalcState and turns every user action into one of its operations:
+//
+//   keystroke -> ReadControls -> one state operation (ParseNumber,
+//   Recalculate) -> WriteControls -> the list asks the state for its cells
+//
+// A text the window writes into a field never counts as an edit: the fields
+// report the user's changes only. Settings are read once at start-up and
+// written once when the window closes, by whatever route.
+//
+// The window's code is split by concern: data exchange (vorn_dlg_exchange),
+// start-up, expansion, Enter and close-down (vorn_dlg_startup), the handlers
+// of the controls (vorn_dlg_events) and painting (vorn_dlg_paint).
+
+#include <optional>
+#include <string>
+
+#include <QCursor>
+#include <QIcon>
+
+#include "app/settings_file.h"
+#include "core/calc_state.h"
+#include "platform/dialog.h"
+
+class QLabel;
+class QAbstractButton;
+
+namespace vorn {
+
+class CSkinListCtrl;
+namespace platform {
+class CEdit;
+}
+
+// Control numbers of the calculator window.
+namespace idc {
+inline constexpr int kDone = 1;
+inline constexpr int kClear = 1006;
+inline constexpr int kHelp = 1008;
+inline constexpr int kNotes = 1009;
+inline constexpr int kSpeed = 1114;
+inline constexpr int kTorque = 1013;
+inline constexpr int kPower = 1014;
+inline constexpr int kPowerFactor = 1016;
+inline constexpr int kPrecision = 1034;
+inline constexpr int kPrint = 1043;
+inline constexpr int kEstimateList = 1046;
+inline constexpr int kSpeedUnitsBox = 1050;
+inline constexpr int kPFCaption = 1051;
+inline constexpr int kSupplySingle = 1054;
+inline constexpr int kSupplyThree = 1055;
+inline constexpr int kSupplyDC = 1056;
+inline constexpr int kSmallFrame = 1058;
+inline constexpr int kLargeFrame = 1059;
+inline constexpr int kMoreLess = 1060;
+inline constexpr int kElectricalInput = 1065;
+inline constexpr int kRateInfo = 1066;
+inline constexpr int kLogo = 1007;
+inline constexpr int kLogoHover = 1015;
+inline constexpr int kVoltage = 1115;
+inline constexpr int kHrDay = 1116;
+inline constexpr int kDayWk = 1117;
+inline constexpr int kWkYr = 1118;
+inline constexpr int kDollarKw = 1120;
+inline constexpr int kHrYr = 1121;
+// First buttons of the radio groups.
+inline constexpr int kModeGroup = 1124;
+inline constexpr int kSpeedUnitGroup = 1032;
+inline constexpr int kTorqueUnitGroup = 1018;
+inline constexpr int kPowerUnitGroup = 1028;
+inline constexpr int kSupplyGroup = 1056;
+} // namespace idc
+
+class CVornDlg : public platform::CDialog {
+    Q_OBJECT
+public:
+    // The window reads its settings from the file at start-up and writes
+    // them back when it closes.
+    explicit CVornDlg(SettingsFile& settings, QWidget* parent = nullptr);
+    ~CVornDlg() override;
+
+    // Runs the start-up and the modal loop; returns when the window closed.
+    int DoModal();
+    // Runs the start-up and shows the window without a loop of its own.
+    void Create();
+
+    // Data exchange (vorn_dlg_exchange.cpp).
+    bool DoDataExchange(bool save);
+    bool ReadControls() { return DoDataExchange(true); }
+    void WriteControls() { DoDataExchange(false); }
+    void ApplyReadOnly();
+    void FocusField(int id);
+    void AdvanceFocus();
+
+    // Start-up, expansion, Enter and close-down (vorn_dlg_startup.cpp).
+    bool OnInitDialog();
+    void ToggleExpansion(int smallFrame, int largeFrame, int button);
+    void OnMoreLess();
+    void OnOK();
+    void OnDestroy();
+    QString OnToolTipNeedText(int id) const;
+    QString OnEstimateGetDispInfo(int row, int column) const;
+
+    // Handlers of the controls (vorn_dlg_events.cpp).
+    void OnModeSpeedTorque() { OnModeSolved(); }
+    void OnModeSpeedPower() { OnModeSolved(); }
+    void OnModeTorquePower() { OnModeSolved(); }
+    void OnModeUnitConversion();
+    void OnModeEstimationOnly();
+    void OnSpeedUnit();
+    void OnTorqueUnit();
+    void OnPowerUnit();
+    void OnEnChangeSpeed();
+    void OnEnChangeTorque();
+    void OnEnChangePower();
+    void OnEnChangeVoltage();
+    void OnEnChangePowerFactor();
+    void OnEnChangeSchedule();
+    void OnSupplyDC() { OnSupply(SupplyType::DC); }
+    void OnSupplySinglePhase() { OnSupply(SupplyType::SinglePhase); }
+    void OnSupplyThreePhase() { OnSupply(SupplyType::ThreePhase); }
+    void OnClear();
+    void OnPrecision();
+    void OnNotes();
+    void OnHelp();
+    void OnRateInfo();
+    void OnPrint();
+    void OnEstimatorSetFocus();
+
+    CCalcState& State() { return m_calc; }
+    const CCalcState& State() const { return m_calc; }
+    CSkinListCtrl& EstimateList() const { return *m_listEstimate; }
+
+    // Members the settings file keeps.
+    int m_bExpanded = 0;
+    std::string m_strRatePage;
+    std::string m_strPFCaption = "PF";
+    bool m_bFocusReset = false;
+
+protected:
+    QWidget* CreateControl(const res::DialogControl& control) override;
+    void done(int result) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Painting and the logo (vorn_dlg_paint.cpp).
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void ConnectHandlers();
+    void CreateToolTips();
+    void OnModeSolved();
+    void OnSupply(SupplyType supply);
+    void FocusAfterUnit(CalcMode solvedIn, int fieldId);
+    platform::CEdit* Edit(int id) const;
+    std::optional<CalcField> FocusedField() const;
+
+    SettingsFile& m_settings;
+    CCalcState m_calc;
+    CSkinListCtrl* m_listEstimate = nullptr;
+    QLabel* m_staticLogo = nullptr;
+    QLabel* m_staticLogoHover = nullptr;
+    QIcon m_hIcon;
+    QCursor m_hCursorHand;
+    QCursor m_hCursorArrow;
+    QRect m_rcLogo;
+    bool m_bLogoHover = false;
+    bool m_bInitialized = false;
+    bool m_bDestroyed = false;
+};
+
+} // namespace vorn

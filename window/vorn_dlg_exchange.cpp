@@ -1,0 +1,207 @@
+// Data exchange between the window's controls and its members: texts as
+// texts, radio groups as the index of the checked button.
+
+#include <array>
+#include <span>
+
+#include "controls/skin_list_ctrl.h"
+#include "platform/edit.h"
+#include "platform/message_box.h"
+#include "window/vorn_dlg.h"
+
+namespace vorn {
+
+namespace {
+
+// The most characters a bound text may hold.
+constexpr int kMaxText = 25;
+
+using TextMember = std::string& (*)(CVornDlg&);
+
+struct TextBinding {
+    int m_nId;
+    TextMember m_member;
+};
+
+template <std::size_t N> constexpr TextMember TorquePane() {
+    return [](CVornDlg& d) -> std::string& { return d.State().m_strTorquePane[N]; };
+}
+template <std::size_t N> constexpr TextMember SpeedPane() {
+    return [](CVornDlg& d) -> std::string& { return d.State().m_strSpeedPane[N]; };
+}
+template <std::size_t N> constexpr TextMember PowerPane() {
+    return [](CVornDlg& d) -> std::string& { return d.State().m_strPowerPane[N]; };
+}
+#define VORN_STATE(member) [](CVornDlg& d) -> std::string& { return d.State().member; }
+
+constexpr auto Index(TorqueUnit u) {
+    return static_cast<std::size_t>(u);
+}
+constexpr auto Index(SpeedUnit u) {
+    return static_cast<std::size_t>(u);
+}
+constexpr auto Index(PowerUnit u) {
+    return static_cast<std::size_t>(u);
+}
+
+const TextBinding kTexts[] = {
+    {idc::kSpeed, VORN_STATE(m_strSpeed)},
+    {idc::kTorque, VORN_STATE(m_strTorque)},
+    {idc::kPower, VORN_STATE(m_strPower)},
+    {1078, VORN_STATE(m_strTorqueLabel)},
+    {1023, TorquePane<Index(TorqueUnit::OzIn)>()},
+    {1024, TorquePane<Index(TorqueUnit::LbIn)>()},
+    {1025, TorquePane<Index(TorqueUnit::LbFt)>()},
+    {1026, TorquePane<Index(TorqueUnit::NCm)>()},
+    {1027, TorquePane<Index(TorqueUnit::Nm)>()},
+    {1079, VORN_STATE(m_strPowerLabel)},
+    {1030, PowerPane<Index(PowerUnit::W)>()},
+    {1031, PowerPane<Index(PowerUnit::Hp)>()},
+    {1080, VORN_STATE(m_strSpeedLabel)},
+    {1035, SpeedPane<Index(SpeedUnit::Rpm)>()},
+    {1036, SpeedPane<Index(SpeedUnit::RadPerSec)>()},
+    {1038, TorquePane<Index(TorqueUnit::DynCm)>()},
+    {1040, TorquePane<Index(TorqueUnit::GCm)>()},
+    {1042, TorquePane<Index(TorqueUnit::KgCm)>()},
+    {1045, PowerPane<Index(PowerUnit::KW)>()},
+    {idc::kVoltage, VORN_STATE(m_strVoltage)},
+    {idc::kPowerFactor, VORN_STATE(m_strPowerFactor)},
+    {idc::kPFCaption, [](CVornDlg& d) -> std::string& { return d.m_strPFCaption; }},
+    {1048, TorquePane<Index(TorqueUnit::MNm)>()},
+    {idc::kHrDay, VORN_STATE(m_schedule.m_strHrDay)},
+    {idc::kDayWk, VORN_STATE(m_schedule.m_strDayWk)},
+    {idc::kWkYr, VORN_STATE(m_schedule.m_strWkYr)},
+    {idc::kDollarKw, VORN_STATE(m_schedule.m_strDollarKw)},
+    {idc::kHrYr, VORN_STATE(m_schedule.m_strHrYr)},
+};
+#undef VORN_STATE
+
+// The order in which the texts are checked for their length; the first one
+// that is too long is the one the user is sent to.
+constexpr int kCheckOrder[] = {
+    idc::kPower,
+    idc::kSpeed,
+    idc::kTorque,
+    idc::kVoltage,
+    idc::kHrYr,
+    idc::kHrDay,
+    idc::kDayWk,
+    idc::kDollarKw,
+    1038,
+    1040,
+    1031,
+    1042,
+    1045,
+    idc::kPFCaption,
+    1025,
+    1024,
+    1048,
+    1026,
+    1027,
+    1023,
+    1079,
+    1036,
+    1035,
+    1080,
+    idc::kPowerFactor,
+    1078,
+    1030,
+    idc::kWkYr,
+};
+
+// Radio groups by their first button, with the member each selects.
+struct RadioBinding {
+    int m_nFirstId;
+    int (*m_get)(const CCalcState&);
+    void (*m_set)(CCalcState&, int);
+};
+
+template <typename E, E CCalcState::*Member> constexpr RadioBinding Radio(int firstId) {
+    return {firstId, [](const CCalcState& s) { return static_cast<int>(s.*Member); },
+            [](CCalcState& s, int v) { s.*Member = static_cast<E>(v); }};
+}
+
+const RadioBinding kRadios[] = {
+    Radio<TorqueUnit, &CCalcState::m_nTorqueUnit>(idc::kTorqueUnitGroup),
+    Radio<CalcMode, &CCalcState::m_nMode>(idc::kModeGroup),
+    Radio<PowerUnit, &CCalcState::m_nPowerUnit>(idc::kPowerUnitGroup),
+    Radio<SpeedUnit, &CCalcState::m_nSpeedUnit>(idc::kSpeedUnitGroup),
+    Radio<SupplyType, &CCalcState::m_nSupply>(idc::kSupplyGroup),
+};
+
+QString ToQt(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+bool CVornDlg::DoDataExchange(bool save) {
+    if (!save) {
+        for (const RadioBinding& r : kRadios)
+            SetRadioIndex(r.m_nFirstId, r.m_get(m_calc));
+        for (const TextBinding& t : kTexts)
+            if (platform::CEdit* edit = Edit(t.m_nId))
+                edit->SetText(ToQt(t.m_member(*this)));
+        // The list asks the state for its cells when it repaints.
+        m_listEstimate->SetItemCount(static_cast<int>(m_calc.m_rows.size()));
+        m_listEstimate->RefreshItems();
+        return true;
+    }
+
+    for (const RadioBinding& r : kRadios)
+        r.m_set(m_calc, RadioIndex(r.m_nFirstId));
+    for (const TextBinding& t : kTexts)
+        if (const platform::CEdit* edit = Edit(t.m_nId))
+            t.m_member(*this) = edit->text().toStdString();
+
+    for (int id : kCheckOrder) {
+        platform::CEdit* edit = Edit(id);
+        if (edit && edit->text().size() > kMaxText) {
+            platform::ShowMessage(
+                this, QStringLiteral("Enter no more than %1 characters.").arg(kMaxText));
+            edit->setFocus();
+            edit->selectAll();
+            return false;
+        }
+    }
+    return true;
+}
+
+void CVornDlg::ApplyReadOnly() {
+    if (!IsValid(m_calc.m_nMode))
+        return;
+    Edit(idc::kSpeed)->SetReadOnly(m_calc.IsReadOnly(CalcField::Speed));
+    Edit(idc::kTorque)->SetReadOnly(m_calc.IsReadOnly(CalcField::Torque));
+    Edit(idc::kPower)->SetReadOnly(m_calc.IsReadOnly(CalcField::Power));
+}
+
+void CVornDlg::FocusField(int id) {
+    platform::CEdit* edit = Edit(id);
+    if (!edit)
+        return;
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+}
+
+std::optional<CalcField> CVornDlg::FocusedField() const {
+    const QWidget* focus = focusWidget();
+    if (focus && focus == GetDlgItem(idc::kSpeed))
+        return CalcField::Speed;
+    if (focus && focus == GetDlgItem(idc::kTorque))
+        return CalcField::Torque;
+    if (focus && focus == GetDlgItem(idc::kPower))
+        return CalcField::Power;
+    return std::nullopt;
+}
+
+void CVornDlg::AdvanceFocus() {
+    const std::optional<CalcField> focused = m_bFocusReset ? std::nullopt : FocusedField();
+    m_bFocusReset = false;
+    const std::optional<CalcField> next = m_calc.NextInputField(focused);
+    if (!next)
+        return;
+    constexpr int fields[] = {idc::kSpeed, idc::kTorque, idc::kPower};
+    FocusField(fields[static_cast<int>(*next)]);
+}
+
+} // namespace vorn

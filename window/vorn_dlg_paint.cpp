@@ -1,0 +1,75 @@
+// The window's look and its few mouse behaviours: the separator lines of the
+// expanded window, the logo that lights up under the mouse and opens the
+// maker's web site, and the cursors.
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "controls/skin_list_ctrl.h"
+#include "platform/edit.h"
+#include "platform/message_box.h"
+#include "platform/shell.h"
+#include "res/maker.h"
+#include "window/vorn_dlg.h"
+
+namespace vorn {
+
+namespace {
+const QColor kSeparator(67, 102, 171);
+constexpr const char* kNoBrowser = "Cannot launch browser and cannot continue! ";
+} // namespace
+
+void CVornDlg::paintEvent(QPaintEvent* event) {
+    CDialog::paintEvent(event);
+    if (m_staticLogo)
+        m_rcLogo = m_staticLogo->geometry();
+    if (!m_bExpanded)
+        return;
+
+    const QWidget* speedUnits = GetDlgItem(idc::kSpeedUnitsBox);
+    const QWidget* help = GetDlgItem(idc::kHelp);
+    const QWidget* heading = GetDlgItem(idc::kElectricalInput);
+    const QWidget* threePhase = GetDlgItem(idc::kSupplyThree);
+    if (!speedUnits || !help || !heading || !threePhase)
+        return;
+
+    QPainter dc(this);
+    dc.setPen(QPen(kSeparator, 1));
+    const QRect box = speedUnits->geometry();
+    const int a = box.x() + box.width();
+    const int b = m_listEstimate->geometry().x();
+    // Between the calculator and the estimator, and between the supply
+    // fields and the operating cost. The end point itself is not drawn.
+    const int x1 = a + (b - a) / 2;
+    dc.drawLine(x1, box.y(), x1, help->geometry().bottom());
+    const int x2 = heading->geometry().x() + heading->geometry().width() + 30;
+    dc.drawLine(x2, box.y(), x2, threePhase->geometry().bottom());
+}
+
+void CVornDlg::mouseMoveEvent(QMouseEvent* event) {
+    const bool over = m_rcLogo.contains(event->position().toPoint());
+    if (over != m_bLogoHover || (m_staticLogo && m_staticLogo->isVisible() == over)) {
+        m_bLogoHover = over;
+        if (m_staticLogo)
+            m_staticLogo->setVisible(!over);
+        if (m_staticLogoHover)
+            m_staticLogoHover->setVisible(over);
+        setCursor(over ? m_hCursorHand : m_hCursorArrow);
+    }
+    CDialog::mouseMoveEvent(event);
+}
+
+void CVornDlg::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        if (m_bLogoHover &&
+            platform::ShellOpenAddress(QString::fromUtf8(
+                maker::kWebUrl.data(), static_cast<qsizetype>(maker::kWebUrl.size()))) <= 32)
+            platform::ShowMessage(this, QString::fromLatin1(kNoBrowser));
+        if (platform::CEdit* speed = Edit(idc::kSpeed); speed && speed->hasFocus())
+            speed->selectAll();
+    }
+    CDialog::mousePressEvent(event);
+}
+
+} // namespace vorn

@@ -1,0 +1,287 @@
+// The window's life: start-up, collapsing and expanding, the Enter key,
+// tooltips, the list's cell texts and the close-down.
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolTip>
+
+#include "app/settings.h"
+#include "app/window_position.h"
+#include "controls/skin_list_ctrl.h"
+#include "platform/edit.h"
+#include "platform/keyboard_state.h"
+#include "platform/window_placement.h"
+#include "res/resource_ids.h"
+#include "res/resources.h"
+#include "window/vorn_dlg.h"
+
+namespace vorn {
+
+namespace {
+
+const QColor kSkinGrey(218, 218, 218);
+const QColor kTipGround(245, 245, 245);
+
+// The list's columns: title, alignment; the first is 50 pixels wide, the
+// other four share the rest.
+struct ColumnSpec {
+    const char* m_title;
+    Qt::Alignment m_alignment;
+};
+constexpr ColumnSpec kColumns[] = {
+    {"Eff (%)", Qt::AlignRight},
+    {"Current (Amps)", Qt::AlignHCenter},
+    {"Power In (Watts)", Qt::AlignHCenter},
+    {"Loss (Watts)", Qt::AlignHCenter},
+    {"Cost ($/yr)", Qt::AlignHCenter},
+};
+
+// Fixed tooltips of the unit buttons, the Help button and the "PF" caption,
+// in the order they are added (after the two that are made on request).
+struct FixedTip {
+    int m_nId;
+    const char* m_text;
+};
+constexpr FixedTip kFixedTips[] = {
+    {1032, "revolutions per minute"},
+    {1033, "radians per second"},
+    {1018, "ounce(force)-inch"},
+    {1019, "pound(force)-inch"},
+    {1020, "pound(force)-foot"},
+    {1039, "gram(force)-centimeter"},
+    {1041, "kilogram(force)-centimeter"},
+    {1037, "dyne-centimeter"},
+    {1047, "milli newton-meter"},
+    {1021, "newton-centimeter"},
+    {1022, "newton-meter"},
+    {1028, "watts"},
+    {1044, "kilowatts"},
+    {1029, "horsepower(international)"},
+    {idc::kHelp, "User Manual, PDF Format"},
+    {idc::kPFCaption, "Power Factor"},
+};
+
+constexpr int kNotesTipLength = 75;
+constexpr int kRateTipLength = 79;
+
+// The two captions of the More/Less button: before and after the line feed.
+std::pair<QString, QString> MoreLessCaptions() {
+    const QString both = QString::fromUtf8(res::StringResource(res::kIdsMoreLess).data());
+    const qsizetype lf = both.indexOf(QLatin1Char('\n'));
+    return {both.left(lf), lf < 0 ? QString() : both.mid(lf + 1)};
+}
+
+} // namespace
+
+bool CVornDlg::OnInitDialog() {
+    if (m_bInitialized)
+        return true;
+    m_bInitialized = true;
+
+    WriteControls();
+    ToggleExpansion(idc::kSmallFrame, idc::kLargeFrame, idc::kMoreLess);
+
+    WindowSettings window;
+    LoadSettings(m_settings, m_calc, window);
+    m_bExpanded = window.m_bExpanded;
+    m_strRatePage = window.m_strRatePage;
+    Edit(idc::kPowerFactor)->SetReadOnly(m_calc.m_nSupply == SupplyType::DC);
+    if (m_bExpanded != 0) {
+        ToggleExpansion(idc::kSmallFrame, idc::kLargeFrame, idc::kMoreLess);
+    }
+
+    // The estimate list: skin grey, the dialog's font, five columns.
+    m_listEstimate->CreateSkinScrollBars();
+    m_listEstimate->SetBkColor(kSkinGrey);
+    m_listEstimate->setFont(font());
+    const int width = m_listEstimate->width();
+    const int share = static_cast<int>((width - 52) * 0.25);
+    for (const ColumnSpec& c : kColumns)
+        m_listEstimate->InsertColumn(QString::fromLatin1(c.m_title), c.m_alignment,
+                                     &c == &kColumns[0] ? 50 : share);
+    m_listEstimate->SetTextSource(
+        [this](int row, int column) { return OnEstimateGetDispInfo(row, column); });
+
+    setWindowIcon(m_hIcon);
+    CreateToolTips();
+    m_hCursorHand = res::Cursor(res::kIdcHand);
+    m_hCursorArrow = res::Cursor(res::kIdcArrow);
+    setCursor(m_hCursorArrow);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->setCursor(m_hCursorArrow);
+    if (m_staticLogo)
+        m_staticLogo->show();
+    if (m_staticLogoHover)
+        m_staticLogoHover->hide();
+
+    // The stored place of the window; its size is the one it has now.
+    if (const auto stored = LoadWindowPosition(m_settings, kPositionKey, frameGeometry().width(),
+                                               frameGeometry().height())) {
+        platform::Placement placement;
+        placement.m_nFlags = stored->m_nFlags;
+        placement.m_nShowCmd = stored->m_nShowCmd;
+        placement.m_rcNormal = QRect(QPoint(stored->m_nLeft, stored->m_nTop),
+                                     QPoint(stored->m_nRight - 1, stored->m_nBottom - 1));
+        platform::SetWindowPlacement(this, placement);
+    }
+
+    ApplyReadOnly();
+    m_calc.Recalculate();
+    m_calc.UpdateUnitLabels();
+    m_calc.Recalculate();
+    m_calc.UpdateSchedule();
+    WriteControls();
+
+    m_calc.Clear();
+    WriteControls();
+    m_bFocusReset = true;
+    OnOK();
+    m_calc.RebuildEstimate();
+    m_listEstimate->SetItemCount(static_cast<int>(m_calc.m_rows.size()));
+
+    if (m_calc.m_nMode == CalcMode::TorqueAndPower) {
+        GetDlgItem(idc::kTorque)->setFocus();
+        return false;
+    }
+    if (m_calc.m_nMode == CalcMode::EstimationOnly) {
+        GetDlgItem(idc::kPower)->setFocus();
+        return false;
+    }
+    GetDlgItem(idc::kSpeed)->setFocus();
+    return true;
+}
+
+void CVornDlg::ToggleExpansion(int smallFrame, int largeFrame, int buttonId) {
+    const auto [open, close] = MoreLessCaptions();
+    auto* button = Item<QAbstractButton>(buttonId);
+    const QWidget* small = GetDlgItem(smallFrame);
+    const QWidget* large = GetDlgItem(largeFrame);
+    if (!button || !small || !large)
+        return;
+
+    m_bExpanded = button->text() == open ? 1 : 0;
+    button->setText(m_bExpanded ? close : open);
+    const QWidget* target = m_bExpanded ? large : small;
+
+    // The target frame's right edge becomes the window's; the left and top
+    // edges stay where they are.
+    const int right = target->geometry().x() + target->geometry().width();
+    setFixedWidth(right);
+
+    // What is cut off can not take the focus.
+    for (QObject* child : children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w && !w->isWindow())
+            w->setEnabled(w->geometry().x() + w->geometry().width() <= right);
+    }
+    AdvanceFocus();
+}
+
+void CVornDlg::OnMoreLess() {
+    ToggleExpansion(idc::kSmallFrame, idc::kLargeFrame, idc::kMoreLess);
+    update();
+}
+
+void CVornDlg::OnOK() {
+    const auto* done = Item<QAbstractButton>(idc::kDone);
+    const bool doneActive = done && (done->isDown() || done->hasFocus());
+    const bool altD = platform::IsAltDown() && !platform::IsEnterDown() && !m_bFocusReset;
+    if (doneActive || altD) {
+        if (ReadControls())
+            accept();
+        return;
+    }
+    AdvanceFocus();
+}
+
+void CVornDlg::OnDestroy() {
+    m_bDestroyed = true;
+    WindowSettings window{m_bExpanded, m_strRatePage};
+    SaveSettings(m_settings, m_calc, window);
+
+    const platform::Placement placement = platform::GetWindowPlacement(this);
+    WindowPosition found;
+    found.m_nFlags = placement.m_nFlags;
+    found.m_nShowCmd = placement.m_nShowCmd;
+    found.m_nLeft = placement.m_rcNormal.left();
+    found.m_nTop = placement.m_rcNormal.top();
+    found.m_nRight = placement.m_rcNormal.left() + placement.m_rcNormal.width();
+    found.m_nBottom = placement.m_rcNormal.top() + placement.m_rcNormal.height();
+    SaveWindowPosition(m_settings, kPositionKey, found, SW_SHOW);
+
+    m_listEstimate->SetItemCount(0);
+    m_calc.m_rows.clear();
+}
+
+void CVornDlg::CreateToolTips() {
+    QPalette tips = QToolTip::palette();
+    tips.setColor(QPalette::ToolTipBase, kTipGround);
+    tips.setColor(QPalette::ToolTipText, Qt::black);
+    QToolTip::setPalette(tips);
+    for (const FixedTip& tip : kFixedTips)
+        if (QWidget* w = GetDlgItem(tip.m_nId))
+            w->setToolTip(QString::fromLatin1(tip.m_text));
+    // These two are made when they are asked for.
+    for (int id : {idc::kNotes, idc::kRateInfo})
+        if (QWidget* w = GetDlgItem(id))
+            w->installEventFilter(this);
+}
+
+QString CVornDlg::OnToolTipNeedText(int id) const {
+    if (id == idc::kNotes) {
+        std::string text =
+            m_calc.m_strTitle.empty() ? "Title: None" : "Title: " + m_calc.m_strTitle;
+        text += m_calc.m_strNotes.empty() ? "\nNotes: None" : "\nNotes: " + m_calc.m_strNotes;
+        return QString::fromStdString(text.substr(0, kNotesTipLength));
+    }
+    if (id == idc::kRateInfo)
+        return QString::fromStdString(m_strRatePage.substr(0, kRateTipLength));
+    return {};
+}
+
+QString CVornDlg::OnEstimateGetDispInfo(int row, int column) const {
+    if (row < 0 || row >= static_cast<int>(m_calc.m_rows.size()))
+        return {};
+    const EstimateRow& r = m_calc.m_rows[static_cast<std::size_t>(row)];
+    switch (column) {
+    case 0:
+        return QString::fromStdString(r.m_strEff);
+    case 1:
+        return QString::fromStdString(r.m_strCurrent);
+    case 2:
+        return QString::fromStdString(r.m_strPowerIn);
+    case 3:
+        return QString::fromStdString(r.m_strLoss);
+    case 4:
+        return QString::fromStdString(r.m_strCost);
+    default:
+        return {};
+    }
+}
+
+bool CVornDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        for (int id : {idc::kNotes, idc::kRateInfo}) {
+            if (watched == GetDlgItem(id)) {
+                const auto* help = static_cast<QHelpEvent*>(event);
+                QToolTip::showText(help->globalPos(), OnToolTipNeedText(id), GetDlgItem(id));
+                return true;
+            }
+        }
+    }
+    if (event->type() == QEvent::FocusIn) {
+        for (int id : {idc::kSupplyDC, idc::kSupplySingle, idc::kSupplyThree, idc::kVoltage,
+                       idc::kPowerFactor, idc::kPFCaption, idc::kEstimateList}) {
+            if (watched == GetDlgItem(id)) {
+                OnEstimatorSetFocus();
+                break;
+            }
+        }
+    }
+    return CDialog::eventFilter(watched, event);
+}
+
+} // namespace vorn
