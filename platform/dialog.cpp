@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -78,11 +79,20 @@ int CellHeight(const QFont& font) {
 } // namespace
 
 DialogBaseUnits BaseUnits(const QFont& font) {
+    // Measuring a font means loading it; every dialog of the program uses
+    // the same one or two, so each is measured once.
+    static QHash<QString, DialogBaseUnits> measured;
+    const QString key = font.key();
+    if (const auto it = measured.constFind(key); it != measured.constEnd())
+        return *it;
     const QFontMetrics fm(font);
     static const QString letters =
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     const int height = CellHeight(font);
-    return {(fm.horizontalAdvance(letters) + 26) / 52, height > 0 ? height : fm.height()};
+    const DialogBaseUnits units{(fm.horizontalAdvance(letters) + 26) / 52,
+                                height > 0 ? height : fm.height()};
+    measured.insert(key, units);
+    return units;
 }
 
 QRect DialogToPixels(const res::DialogRect& rect, DialogBaseUnits units) {
@@ -94,8 +104,10 @@ QFont TemplateFont(const res::DialogTemplate& dialog) {
     LoadExtraFonts();
     const QString face = QString::fromUtf8(dialog.m_strFontFace.data(),
                                            static_cast<qsizetype>(dialog.m_strFontFace.size()));
+    // The list of installed faces does not change while the program runs.
+    static const QStringList families = QFontDatabase::families();
     QFont font;
-    if (QFontDatabase::families().contains(face))
+    if (families.contains(face))
         font.setFamily(face);
     else
         font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);

@@ -14,7 +14,16 @@
 namespace vorn {
 
 namespace {
+
 const QColor kSkinGrey(218, 218, 218);
+
+// Icon 128 with all its sizes, decoded once for the process like any
+// resource the program loads.
+QIcon ProgramIcon() {
+    static const QIcon icon = res::Icon(res::kIdiVorn);
+    return icon;
+}
+
 } // namespace
 
 CVornDlg::CVornDlg(SettingsFile& settings, QWidget* parent)
@@ -22,7 +31,7 @@ CVornDlg::CVornDlg(SettingsFile& settings, QWidget* parent)
       m_calc([this](const std::string& text) {
           platform::ShowMessage(this, QString::fromStdString(text));
       }),
-      m_hIcon(res::Icon(res::kIdiVorn)) {
+      m_hIcon(ProgramIcon()) {
     platform::InstallKeyboardState();
     QPalette p = palette();
     p.setColor(QPalette::Window, kSkinGrey);
@@ -31,7 +40,6 @@ CVornDlg::CVornDlg(SettingsFile& settings, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(m_hIcon);
     CreateControls();
     ConnectHandlers();
 }
