@@ -52,9 +52,9 @@ inline constexpr std::array<BitmapSpec, 26> kBitmapCatalog = {{
 
 // The catalogue row of a bitmap, or nullptr.
 constexpr const BitmapSpec* FindBitmapSpec(int id) {
-    for (const BitmapSpec& spec : kBitmapCatalog) {
-        if (spec.m_nId == id) {
-            return &spec;
+    for (const BitmapSpec& entry : kBitmapCatalog) {
+        if (entry.m_nId == id) {
+            return &entry;
         }
     }
     return nullptr;

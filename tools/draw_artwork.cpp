@@ -59,8 +59,8 @@ bool ParseOptions(const QStringList& args, Options& options) {
 
 bool MatchesCatalogue(const Options& options) {
     std::set<int> catalogue;
-    for (const res::BitmapSpec& spec : res::kBitmapCatalog) {
-        catalogue.insert(spec.m_nId);
+    for (const res::BitmapSpec& entry : res::kBitmapCatalog) {
+        catalogue.insert(entry.m_nId);
     }
     const std::set<int> iconSizes(res::kIconSizes.begin(), res::kIconSizes.end());
     if (catalogue != options.m_bitmaps || iconSizes != options.m_iconSizes) {
@@ -91,19 +91,19 @@ QImage Draw(int id) {
 }
 
 bool DrawBitmaps(const Options& options) {
-    for (const res::BitmapSpec& spec : res::kBitmapCatalog) {
-        const QImage image = Draw(spec.m_nId);
-        if (image.width() != spec.m_nWidth || image.height() != spec.m_nHeight) {
-            std::fprintf(stderr, "vorn_draw_artwork: bitmap %d is %dx%d, not %dx%d\n", spec.m_nId,
-                         image.width(), image.height(), spec.m_nWidth, spec.m_nHeight);
+    for (const res::BitmapSpec& entry : res::kBitmapCatalog) {
+        const QImage image = Draw(entry.m_nId);
+        if (image.width() != entry.m_nWidth || image.height() != entry.m_nHeight) {
+            std::fprintf(stderr, "vorn_draw_artwork: bitmap %d is %dx%d, not %dx%d\n", entry.m_nId,
+                         image.width(), image.height(), entry.m_nWidth, entry.m_nHeight);
             return false;
         }
-        const QString name = QString::number(spec.m_nId);
+        const QString name = QString::number(entry.m_nId);
         if (!WriteFile(options.m_strOut + "/bitmaps/" + name + ".bmp", res::EncodeBmpFile(image))) {
             return false;
         }
         if (!options.m_strPng.isEmpty() && !image.save(options.m_strPng + "/" + name + ".png")) {
-            std::fprintf(stderr, "vorn_draw_artwork: cannot write the PNG of %d\n", spec.m_nId);
+            std::fprintf(stderr, "vorn_draw_artwork: cannot write the PNG of %d\n", entry.m_nId);
             return false;
         }
     }

@@ -128,8 +128,8 @@ TEST(ResBitmapCatalogue, HoldsExactlyTheProgramsBitmaps) {
         expected.insert(e.m_nId);
     }
     std::set<int> catalogue;
-    for (const BitmapSpec& spec : kBitmapCatalog) {
-        EXPECT_TRUE(catalogue.insert(spec.m_nId).second) << "bitmap " << spec.m_nId << " twice";
+    for (const BitmapSpec& entry : kBitmapCatalog) {
+        EXPECT_TRUE(catalogue.insert(entry.m_nId).second) << "bitmap " << entry.m_nId << " twice";
     }
     EXPECT_EQ(catalogue, expected);
 }
