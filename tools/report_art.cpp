@@ -213,19 +213,19 @@ QImage WebAddress(int width, int height) {
 } // namespace
 
 QImage DrawReportArt(int id) {
-    const BitmapSpec* spec = FindBitmapSpec(id);
-    if (spec == nullptr) {
+    const BitmapSpec* entry = FindBitmapSpec(id);
+    if (entry == nullptr) {
         return {};
     }
     switch (id) {
     case kBmpBanner:
-        return Banner(spec->m_nWidth, spec->m_nHeight);
+        return Banner(entry->m_nWidth, entry->m_nHeight);
     case kBmpBadge:
-        return Badge(spec->m_nWidth, spec->m_nHeight);
+        return Badge(entry->m_nWidth, entry->m_nHeight);
     case kBmpMakerLogo:
-        return MakerLogo(spec->m_nWidth, spec->m_nHeight);
+        return MakerLogo(entry->m_nWidth, entry->m_nHeight);
     case kBmpWebAddress:
-        return WebAddress(spec->m_nWidth, spec->m_nHeight);
+        return WebAddress(entry->m_nWidth, entry->m_nHeight);
     default:
         return {};
     }

@@ -99,20 +99,20 @@ QImage Logo(int width, int height, const QColor& inviteColour) {
 } // namespace
 
 QImage DrawWindowArt(int id) {
-    const BitmapSpec* spec = FindBitmapSpec(id);
-    if (spec == nullptr) {
+    const BitmapSpec* entry = FindBitmapSpec(id);
+    if (entry == nullptr) {
         return {};
     }
     for (const HeadingText& heading : kHeadings) {
         if (heading.m_nId == id) {
-            return Heading(spec->m_nWidth, spec->m_nHeight, QString::fromLatin1(heading.m_szText));
+            return Heading(entry->m_nWidth, entry->m_nHeight, QString::fromLatin1(heading.m_szText));
         }
     }
     if (id == kBmpLogo) {
-        return Logo(spec->m_nWidth, spec->m_nHeight, palette::kLinkBlue);
+        return Logo(entry->m_nWidth, entry->m_nHeight, palette::kLinkBlue);
     }
     if (id == kBmpLogoHover) {
-        return Logo(spec->m_nWidth, spec->m_nHeight, palette::kDarkSlate);
+        return Logo(entry->m_nWidth, entry->m_nHeight, palette::kDarkSlate);
     }
     return {};
 }
