@@ -1,0 +1,26 @@
+#pragma once
+// The Qt side of a font request: the QFont a FontSpec stands for, and
+// measurements in whole twips. The QFont is sized in pixels of the em height,
+// so one pixel is one twip wherever it is measured; the page scales it to
+// the device. Hinting and kerning are off, so widths are the font's design
+// advances, the same on every device.
+
+#include <string_view>
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QString>
+
+#include "platform/page/page.h"
+
+namespace vorn::page {
+
+QFont MakeQFont(const FontSpec& spec);
+
+TextMetrics MeasureMetrics(const QFontMetricsF& metrics);
+
+int MeasureWidth(const QFontMetricsF& metrics, std::string_view text);
+
+QString ToQString(std::string_view text);
+
+} // namespace vorn::page
