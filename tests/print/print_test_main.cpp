@@ -1,0 +1,16 @@
+// The print tests measure real fonts, so they run inside a QApplication on
+// the offscreen platform, with Qt's test mode keeping real settings out.
+
+#include <QApplication>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Vorn Calculator"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
