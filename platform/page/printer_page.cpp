@@ -40,6 +40,8 @@ bool PrinterPage::StartDoc(std::string_view name) {
                     m_printer.logicalDpiY() / kTwipsPerInch);
     m_painter.setRenderHint(QPainter::Antialiasing);
     m_painter.setRenderHint(QPainter::TextAntialiasing);
+    // Pictures of text and thin lines suffer from JPEG in a PDF file.
+    m_painter.setRenderHint(QPainter::LosslessImageRendering);
     m_nPagesStarted = 0;
     return true;
 }
