@@ -42,6 +42,12 @@ CVornDlg::CVornDlg(SettingsFile& settings, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     CreateControls();
     ConnectHandlers();
+    // The logo pictures let the mouse through to the window, which lights
+    // the logo up while the mouse is over it.
+    setMouseTracking(true);
+    for (QLabel* logo : {m_staticLogo, m_staticLogoHover})
+        if (logo)
+            logo->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 CVornDlg::~CVornDlg() {

@@ -202,3 +202,31 @@ TEST_F(WindowHandlers, NotesTipShowsTitleAndNotes) {
 
 } // namespace
 } // namespace vorn
+
+namespace vorn {
+namespace {
+
+TEST_F(WindowHandlers, LogoLightsUpUnderTheMouseAndOpensTheSite) {
+    CVornDlg& dlg = Start();
+    QWidget* logo = Item(idc::kLogo);
+    QWidget* hover = Item(idc::kLogoHover);
+    dlg.repaint(); // the logo's place is taken at paint
+    // A click before the mouse was seen over the logo opens nothing.
+    QTest::mouseClick(&dlg, Qt::LeftButton, {}, logo->geometry().center());
+    EXPECT_TRUE(m_opened.empty());
+
+    QTest::mouseMove(&dlg, logo->geometry().center());
+    EXPECT_TRUE(hover->isVisible());
+    EXPECT_FALSE(logo->isVisible());
+    QTest::mouseClick(&dlg, Qt::LeftButton, {}, logo->geometry().center());
+    ASSERT_EQ(m_opened.size(), 1u);
+    EXPECT_EQ(m_opened[0].host().toStdString(), "www.halvern.example");
+
+    // Off the logo onto the bare window (a control under the mouse keeps the moves).
+    QTest::mouseMove(&dlg, QPoint(logo->geometry().center().x(), logo->geometry().bottom() + 5));
+    EXPECT_TRUE(logo->isVisible());
+    EXPECT_FALSE(hover->isVisible());
+}
+
+} // namespace
+} // namespace vorn
