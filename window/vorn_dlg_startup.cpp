@@ -235,10 +235,10 @@ QString CVornDlg::OnToolTipNeedText(int id) const {
         std::string text =
             m_calc.m_strTitle.empty() ? "Title: None" : "Title: " + m_calc.m_strTitle;
         text += m_calc.m_strNotes.empty() ? "\nNotes: None" : "\nNotes: " + m_calc.m_strNotes;
-        return QString::fromStdString(text.substr(0, kNotesTipLength));
+        return QString::fromStdString(text).left(kNotesTipLength);
     }
     if (id == idc::kRateInfo)
-        return QString::fromStdString(m_strRatePage.substr(0, kRateTipLength));
+        return QString::fromStdString(m_strRatePage).left(kRateTipLength);
     return {};
 }
 
