@@ -66,11 +66,12 @@ QImage DibToImage(const DibView& dib) {
         return {};
     }
     const bool bottomUp = dib.m_nHeight > 0;
+    const int columns = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const long long stored = bottomUp ? height - 1 - y : y;
         const std::uint8_t* row = dib.m_bits.data() + stored * rowSize;
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < columns; ++x) {
             line[x] = PixelColor(dib, row, x);
         }
     }
