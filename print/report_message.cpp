@@ -3,8 +3,9 @@
 #include <utility>
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QString>
+
+#include "platform/message_box.h"
 
 namespace vorn {
 namespace {
@@ -21,10 +22,8 @@ void ShowReportMessage(std::string_view text) {
         Hook()(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    platform::ShowMessage(QApplication::activeWindow(),
+                          QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 ReportMessageHook SetReportMessageHook(ReportMessageHook hook) {

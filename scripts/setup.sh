@@ -10,6 +10,7 @@ VORN_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation fonts-wine locales
+    poppler-utils
 )
 
 vorn_install_missing() {

@@ -62,8 +62,12 @@ QImage Banner(int width, int height) {
     QImage image = Canvas(width, height, palette::kNavy);
     QPainter painter(&image);
     Smooth(painter);
+    // The bottom rows stay white: on the page the date line's white ground
+    // overlaps them, and must not cut into the stripe.
+    const int margin = 14;
     const int stripe = 12;
-    const int body = height - stripe;
+    const int body = height - stripe - margin;
+    painter.fillRect(QRect(0, height - margin, width, margin), Qt::white);
 
     QLinearGradient ground(0, 0, width, 0);
     ground.setColorAt(0, palette::kNavy);

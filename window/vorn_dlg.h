@@ -22,6 +22,7 @@
 #include "app/settings_file.h"
 #include "core/calc_state.h"
 #include "platform/dialog.h"
+#include "print/report.h"
 
 class QLabel;
 class QAbstractButton;
@@ -160,6 +161,8 @@ private:
 
     SettingsFile& m_settings;
     CCalcState m_calc;
+    // The date, the headline values and the frame's bitmaps of the report.
+    ReportMembers m_report;
     CSkinListCtrl* m_listEstimate = nullptr;
     QLabel* m_staticLogo = nullptr;
     QLabel* m_staticLogoHover = nullptr;

@@ -210,7 +210,7 @@ void CVornDlg::OnRateInfo() {
 }
 
 void CVornDlg::OnPrint() {
-    // The printed report is attached here.
+    PrintReport(this, m_calc, m_bExpanded != 0, m_report);
 }
 
 void CVornDlg::OnEstimatorSetFocus() {

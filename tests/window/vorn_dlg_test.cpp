@@ -230,3 +230,21 @@ TEST_F(WindowHandlers, LogoLightsUpUnderTheMouseAndOpensTheSite) {
 
 } // namespace
 } // namespace vorn
+
+namespace vorn {
+namespace {
+
+TEST_F(WindowHandlers, PrintAsksForAPrinterAndCancelSaysNothing) {
+    Start();
+    Type(idc::kSpeed, "1750");
+    m_bExpectModal = true;
+    Click(idc::kPrint);
+    ASSERT_EQ(m_modalsSeen.size(), 1u);
+    EXPECT_EQ(m_modalsSeen[0], "QPrintDialog");
+    EXPECT_TRUE(m_messages.empty());
+    EXPECT_TRUE(m_dlg->isVisible());
+    EXPECT_EQ(Text(idc::kSpeed), "1750");
+}
+
+} // namespace
+} // namespace vorn

@@ -38,10 +38,13 @@ protected:
             return m_bOpenSucceeds;
         });
         m_modalGuard.setInterval(50);
-        QObject::connect(&m_modalGuard, &QTimer::timeout, [] {
+        QObject::connect(&m_modalGuard, &QTimer::timeout, [this] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
-                ADD_FAILURE() << "an unexpected modal window opened: "
-                              << modal->windowTitle().toStdString();
+                if (m_bExpectModal)
+                    m_modalsSeen.push_back(modal->metaObject()->className());
+                else
+                    ADD_FAILURE() << "an unexpected modal window opened: "
+                                  << modal->windowTitle().toStdString();
                 modal->close();
             }
         });
@@ -97,6 +100,9 @@ protected:
     std::vector<std::string> m_messages;
     std::vector<QUrl> m_opened;
     bool m_bOpenSucceeds = true;
+    // While set, a modal window is closed (as cancelled) and its class noted.
+    bool m_bExpectModal = false;
+    std::vector<std::string> m_modalsSeen;
     QTimer m_modalGuard;
 };
 
