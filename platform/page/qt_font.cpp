@@ -4,10 +4,10 @@
 
 namespace vorn::page {
 
-QFont MakeQFont(const FontSpec& spec) {
-    QFont font(QString::fromStdString(spec.m_strFace));
-    font.setPixelSize(spec.m_nHeight > 0 ? spec.m_nHeight : 1);
-    font.setWeight(static_cast<QFont::Weight>(spec.m_nWeight));
+QFont MakeQFont(const FontSpec& request) {
+    QFont font(QString::fromStdString(request.m_strFace));
+    font.setPixelSize(request.m_nHeight > 0 ? request.m_nHeight : 1);
+    font.setWeight(static_cast<QFont::Weight>(request.m_nWeight));
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
     font.setStyleStrategy(QFont::PreferOutline);

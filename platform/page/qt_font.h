@@ -15,7 +15,7 @@
 
 namespace vorn::page {
 
-QFont MakeQFont(const FontSpec& spec);
+QFont MakeQFont(const FontSpec& request);
 
 TextMetrics MeasureMetrics(const QFontMetricsF& metrics);
 
