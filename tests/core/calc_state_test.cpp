@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,40 +24,73 @@ protected:
     }
 };
 
-TEST_F(CalcStateTest, SpeedAndTorqueSolvesPower) {
+// One solution per mode: the known texts typed, the third value solved to
+// the last bit and shown under Auto.
+struct SolutionRow {
+    const char* name;
+    CalcMode mode;
+    SpeedUnit speedUnit;
+    TorqueUnit torqueUnit;
+    PowerUnit powerUnit;
+    const char* speed; // nullptr where the field is solved
+    const char* torque;
+    const char* power;
+    double value;
+    const char* text;
+};
+void PrintTo(const SolutionRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+const SolutionRow kSolutions[] = {
+    {"PowerInWatts", CalcMode::SpeedAndTorque, SpeedUnit::Rpm, TorqueUnit::LbIn, PowerUnit::W,
+     "1750", "10", nullptr, 207.05551349015136, "207.0555"},
+    {"PowerInHorsepower", CalcMode::SpeedAndTorque, SpeedUnit::Rpm, TorqueUnit::LbIn, PowerUnit::Hp,
+     "1750", "10", nullptr, 0.2776660173627343, "0.2777"},
+    {"TorqueFromHorsepower", CalcMode::SpeedAndPower, SpeedUnit::Rpm, TorqueUnit::LbIn,
+     PowerUnit::Hp, "1750", nullptr, "1", 36.01448997965174, "36.0145"},
+    {"SpeedInRadiansPerSecond", CalcMode::TorqueAndPower, SpeedUnit::RadPerSec, TorqueUnit::LbIn,
+     PowerUnit::Hp, nullptr, "10", "0.5", 330, "330"},
+};
+
+class Solutions : public testing::TestWithParam<SolutionRow> {};
+
+TEST_P(Solutions, ThirdQuantity) {
+    const SolutionRow& r = GetParam();
+    CCalcState s;
+    s.m_nSpeedUnit = r.speedUnit;
+    s.m_nTorqueUnit = r.torqueUnit;
+    s.m_nPowerUnit = r.powerUnit;
+    s.SetMode(r.mode);
+    if (r.speed)
+        s.OnSpeedEdited(r.speed);
+    if (r.torque)
+        s.OnTorqueEdited(r.torque);
+    if (r.power)
+        s.OnPowerEdited(r.power);
+    const double solved = !r.speed ? s.m_dSpeed : !r.torque ? s.m_dTorque : s.m_dPower;
+    const std::string& text = !r.speed ? s.m_strSpeed : !r.torque ? s.m_strTorque : s.m_strPower;
+    EXPECT_EQ(solved, r.value);
+    EXPECT_EQ(text, r.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Solutions, testing::ValuesIn(kSolutions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CalcStateTest, PrecisionReformatsOnlyTheSolvedText) {
     Setup(CalcMode::SpeedAndTorque, SpeedUnit::Rpm, TorqueUnit::LbIn, PowerUnit::W);
     s.OnSpeedEdited("1750");
     s.OnTorqueEdited("10");
-    EXPECT_EQ(s.m_dPower, 207.05551349015136);
-    EXPECT_EQ(s.m_strPower, "207.0555");
     s.SetPrecision(PrecisionSettings{PrecisionType::Fixed, 2, false});
     EXPECT_EQ(s.m_strPower, "207.06");
     EXPECT_EQ(s.m_strSpeed, "1750"); // known texts keep what was typed
 }
 
-TEST_F(CalcStateTest, SpeedAndTorqueInHorsepower) {
-    Setup(CalcMode::SpeedAndTorque, SpeedUnit::Rpm, TorqueUnit::LbIn, PowerUnit::Hp);
-    s.OnSpeedEdited("1750");
-    s.OnTorqueEdited("10");
-    EXPECT_EQ(s.m_dPower, 0.2776660173627343);
-    EXPECT_EQ(s.m_strPower, "0.2777");
-}
-
-TEST_F(CalcStateTest, SpeedAndPowerSolvesTorque) {
-    Setup(CalcMode::SpeedAndPower, SpeedUnit::Rpm, TorqueUnit::LbIn, PowerUnit::Hp);
-    s.OnSpeedEdited("1750");
-    s.OnPowerEdited("1");
-    EXPECT_EQ(s.m_dTorque, 36.01448997965174);
-    EXPECT_EQ(s.m_strTorque, "36.0145");
-}
-
-TEST_F(CalcStateTest, TorqueAndPowerSolvesSpeed) {
+TEST_F(CalcStateTest, SolvedSpeedFollowsANewUnit) {
     Setup(CalcMode::TorqueAndPower, SpeedUnit::RadPerSec, TorqueUnit::LbIn, PowerUnit::Hp);
     s.m_precision.m_bCommas = true;
     s.OnTorqueEdited("10");
     s.OnPowerEdited("0.5");
-    EXPECT_EQ(s.m_dSpeed, 330);
-    EXPECT_EQ(s.m_strSpeed, "330");
     s.SetSpeedUnit(SpeedUnit::Rpm);
     EXPECT_EQ(s.m_dSpeed, 3151.2678732195277);
     EXPECT_EQ(s.m_strSpeed, "3,151.2679");
