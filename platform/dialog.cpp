@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,8 @@
 #include <QScreen>
 
 #include "platform/edit.h"
+#include "platform/multiline_edit.h"
+#include "platform/updown.h"
 #include "res/resources.h"
 
 namespace vorn::platform {
@@ -25,6 +28,10 @@ using res::ControlKind;
 using res::Style;
 
 namespace {
+
+// The commands of the OK and Cancel buttons.
+constexpr int kIdOk = 1;
+constexpr int kIdCancel = 2;
 
 // Faces that the set-up installs outside the fonts the system indexes.
 void LoadExtraFonts() {
@@ -102,8 +109,11 @@ QRect DialogToPixels(const res::DialogRect& rect, DialogBaseUnits units) {
 
 QFont TemplateFont(const res::DialogTemplate& dialog) {
     LoadExtraFonts();
-    const QString face = QString::fromUtf8(dialog.m_strFontFace.data(),
-                                           static_cast<qsizetype>(dialog.m_strFontFace.size()));
+    QString face = QString::fromUtf8(dialog.m_strFontFace.data(),
+                                     static_cast<qsizetype>(dialog.m_strFontFace.size()));
+    // The name that stands for the system's dialog font.
+    if (face == QLatin1String("MS Shell Dlg") || face == QLatin1String("MS Shell Dlg 2"))
+        face = QStringLiteral("Tahoma");
     // The list of installed faces does not change while the program runs.
     static const QStringList families = QFontDatabase::families();
     QFont font;
@@ -161,6 +171,21 @@ void CDialog::CreateControls() {
             group = nullptr;
         }
 
+        if (auto* updown = qobject_cast<CUpDown*>(w);
+            updown && res::Has(c.m_style, Style::AutoBuddy)) {
+            // The field before it in template order is its buddy.
+            CEdit* buddy = m_controls.size() >= 2
+                               ? qobject_cast<CEdit*>(m_controls[m_controls.size() - 2])
+                               : nullptr;
+            updown->SetBuddy(buddy, res::Has(c.m_style, Style::AlignRight));
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            if (c.m_nId == kIdOk)
+                connect(button, &QAbstractButton::clicked, this, &CDialog::OnOK);
+            else if (c.m_nId == kIdCancel)
+                connect(button, &QAbstractButton::clicked, this, &QDialog::reject);
+        }
+
         // Only tab stops are reached by Tab; other controls take the focus
         // when clicked, labels and pictures never.
         const bool focusable =
@@ -188,8 +213,12 @@ QWidget* CDialog::CreateControl(const res::DialogControl& c) {
         label->setWordWrap(MapDialogRect(c.m_rect).height() >= 2 * m_units.cy);
         return label;
     }
-    case ControlKind::GroupBox:
-        return new QGroupBox(caption, this);
+    case ControlKind::GroupBox: {
+        auto* box = new QGroupBox(caption, this);
+        if (res::Has(c.m_style, Style::Center))
+            box->setAlignment(Qt::AlignHCenter);
+        return box;
+    }
     case ControlKind::Frame: {
         auto* frame = new QFrame(this);
         frame->setFrameShape(QFrame::Box);
@@ -209,7 +238,15 @@ QWidget* CDialog::CreateControl(const res::DialogControl& c) {
         return label;
     }
     case ControlKind::Edit: {
+        if (res::Has(c.m_style, Style::MultiLine)) {
+            auto* box = new CMultiLineEdit(this);
+            box->setFrameShape(res::Has(c.m_style, Style::Border) ? QFrame::StyledPanel
+                                                                  : QFrame::NoFrame);
+            box->SetNoScroll(res::Has(c.m_style, Style::NoScroll));
+            return box;
+        }
         auto* edit = new CEdit(this);
+        edit->SetFitToWidth(res::Has(c.m_style, Style::NoScroll));
         edit->setFrame(res::Has(c.m_style, Style::Border));
         edit->SetReadOnly(res::Has(c.m_style, Style::ReadOnly));
         return edit;
@@ -224,11 +261,36 @@ QWidget* CDialog::CreateControl(const res::DialogControl& c) {
         return new QRadioButton(caption, this);
     case ControlKind::CheckBox:
         return new QCheckBox(caption, this);
+    case ControlKind::UpDown: {
+        auto* updown = new CUpDown(this);
+        updown->resize(MapDialogRect(c.m_rect).size());
+        return updown;
+    }
     case ControlKind::ListView:
-    case ControlKind::UpDown:
         return new QWidget(this);
     }
     return nullptr;
+}
+
+bool CDialog::DoDataExchange(bool) {
+    return true;
+}
+
+void CDialog::OnOK() {
+    if (DoDataExchange(true))
+        accept();
+}
+
+void CDialog::keyPressEvent(QKeyEvent* event) {
+    // Enter is the OK command, except where a push button takes it as its
+    // own click or a box of several lines as a new line.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && mods == Qt::NoModifier && !qobject_cast<QPushButton*>(focusWidget())) {
+        OnOK();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 QWidget* CDialog::GetDlgItem(int id) const {

@@ -60,10 +60,22 @@ public:
     void SetRadioIndex(int firstId, int index);
     QButtonGroup* RadioGroup(int firstId) const;
 
+    // Moves data between the controls and the dialog's members: into the
+    // controls, or (save) out of them with their checks. False when a check
+    // failed; it has told the user and put the focus on the field.
+    virtual bool DoDataExchange(bool save);
+
+    // The OK command (button 1, and Enter where no push button takes it):
+    // reads the controls and closes the dialog when they pass their checks.
+    virtual void OnOK();
+
 protected:
     // Builds the controls; call once from the derived constructor, so that
-    // CreateControl reaches the derived class.
+    // CreateControl reaches the derived class. Buttons 1 and 2 become the OK
+    // and Cancel commands.
     void CreateControls();
+
+    void keyPressEvent(QKeyEvent* event) override;
 
     // Makes the widget of one control; the default covers every kind with
     // Qt's own widgets.

@@ -6,17 +6,23 @@ namespace vorn::platform {
 
 namespace {
 
-// Refuses typed input that would make the text longer than the limit.
-class LengthLimit : public QValidator {
+// Refuses typed input that would make the text longer than the limit or,
+// for a field that does not scroll, wider than the field.
+class InputLimit : public QValidator {
 public:
-    LengthLimit(int limit, QObject* parent) : QValidator(parent), m_nLimit(limit) {}
+    explicit InputLimit(CEdit* edit) : QValidator(edit), m_edit(edit) {}
 
     State validate(QString& input, int&) const override {
-        return input.size() <= m_nLimit ? Acceptable : Invalid;
+        if (m_edit->LimitText() > 0 && input.size() > m_edit->LimitText())
+            return Invalid;
+        if (m_edit->FitsToWidth() &&
+            m_edit->fontMetrics().horizontalAdvance(input) > m_edit->TextRoom())
+            return Invalid;
+        return Acceptable;
     }
 
 private:
-    int m_nLimit;
+    CEdit* m_edit;
 };
 
 } // namespace
@@ -30,8 +36,29 @@ CEdit::CEdit(QWidget* parent) : QLineEdit(parent) {
 
 void CEdit::SetLimitText(int limit) {
     m_nLimit = limit;
-    delete validator();
-    setValidator(limit > 0 ? new LengthLimit(limit, this) : nullptr);
+    UpdateValidator();
+}
+
+void CEdit::SetFitToWidth(bool fit) {
+    m_bFitToWidth = fit;
+    UpdateValidator();
+}
+
+int CEdit::TextRoom() const {
+    const QMargins m = textMargins();
+    // The frame and the field's own inner margin on each side.
+    const int frame = hasFrame() ? 4 : 0;
+    return contentsRect().width() - m.left() - m.right() - frame - 4;
+}
+
+void CEdit::UpdateValidator() {
+    const bool limited = m_nLimit > 0 || m_bFitToWidth;
+    if (limited && !validator())
+        setValidator(new InputLimit(this));
+    else if (!limited && validator()) {
+        delete validator();
+        setValidator(nullptr);
+    }
 }
 
 void CEdit::SetReadOnly(bool readOnly) {

@@ -23,6 +23,11 @@ public:
     void SetLimitText(int limit);
     int LimitText() const { return m_nLimit; }
 
+    // A field that does not scroll takes only the text that fits its width.
+    void SetFitToWidth(bool fit);
+    bool FitsToWidth() const { return m_bFitToWidth; }
+    int TextRoom() const;
+
     void SetReadOnly(bool readOnly);
 
     // Writes the text unless the field already holds it, so that the caret
@@ -37,8 +42,10 @@ signals:
 
 private:
     void ApplyPalette();
+    void UpdateValidator();
 
     int m_nLimit = 0;
+    bool m_bFitToWidth = false;
     QColor m_readOnlyColor;
 };
 

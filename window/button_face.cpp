@@ -37,6 +37,16 @@ void DrawButtonFace(QPainter& dc, const QRect& rect, bool pressed, const QString
     dc.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, caption);
 }
 
+COwnerDrawButton* COwnerDrawButton::ForControl(const res::DialogControl& c, QWidget* parent) {
+    if (c.m_kind != res::ControlKind::PushButton || !res::Has(c.m_style, res::Style::OwnerDraw))
+        return nullptr;
+    auto* button = new COwnerDrawButton(
+        QString::fromUtf8(c.m_strCaption.data(), static_cast<qsizetype>(c.m_strCaption.size())),
+        parent);
+    button->setAutoDefault(true);
+    return button;
+}
+
 void COwnerDrawButton::paintEvent(QPaintEvent*) {
     QPainter dc(this);
     dc.setFont(font());

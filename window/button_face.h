@@ -5,6 +5,8 @@
 
 #include <QPushButton>
 
+#include "res/dialog_templates.h"
+
 class QPainter;
 
 namespace vorn {
@@ -15,6 +17,10 @@ class COwnerDrawButton : public QPushButton {
     Q_OBJECT
 public:
     using QPushButton::QPushButton;
+
+    // The button for an owner-drawn push button of a template, or nullptr
+    // for any other control.
+    static COwnerDrawButton* ForControl(const res::DialogControl& control, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

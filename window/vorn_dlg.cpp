@@ -1,6 +1,5 @@
 #include "window/vorn_dlg.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 
 #include "controls/skin_list_ctrl.h"
@@ -61,13 +60,8 @@ QWidget* CVornDlg::CreateControl(const res::DialogControl& c) {
         m_listEstimate = new CSkinListCtrl(this);
         return m_listEstimate;
     }
-    if (c.m_kind == res::ControlKind::PushButton && res::Has(c.m_style, res::Style::OwnerDraw)) {
-        auto* button = new COwnerDrawButton(
-            QString::fromUtf8(c.m_strCaption.data(), static_cast<qsizetype>(c.m_strCaption.size())),
-            this);
-        button->setAutoDefault(true);
+    if (COwnerDrawButton* button = COwnerDrawButton::ForControl(c, this))
         return button;
-    }
     QWidget* w = CDialog::CreateControl(c);
     if (auto* edit = qobject_cast<platform::CEdit*>(w))
         edit->SetReadOnlyColor(kSkinGrey);
@@ -92,17 +86,6 @@ void CVornDlg::done(int result) {
     if (!m_bDestroyed && m_bInitialized)
         OnDestroy();
     CDialog::done(result);
-}
-
-void CVornDlg::keyPressEvent(QKeyEvent* event) {
-    // Enter is the dialog's OK command wherever the focus is, except on a
-    // push button, which takes Enter as its own click.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
-        OnOK();
-        return;
-    }
-    CDialog::keyPressEvent(event);
 }
 
 platform::CEdit* CVornDlg::Edit(int id) const {

@@ -87,7 +87,7 @@ public:
     void Create();
 
     // Data exchange (vorn_dlg_exchange.cpp).
-    bool DoDataExchange(bool save);
+    bool DoDataExchange(bool save) override;
     bool ReadControls() { return DoDataExchange(true); }
     void WriteControls() { DoDataExchange(false); }
     void ApplyReadOnly();
@@ -98,7 +98,7 @@ public:
     bool OnInitDialog();
     void ToggleExpansion(int smallFrame, int largeFrame, int button);
     void OnMoreLess();
-    void OnOK();
+    void OnOK() override;
     void OnDestroy();
     QString OnToolTipNeedText(int id) const;
     QString OnEstimateGetDispInfo(int row, int column) const;
@@ -142,7 +142,6 @@ public:
 protected:
     QWidget* CreateControl(const res::DialogControl& control) override;
     void done(int result) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Painting and the logo (vorn_dlg_paint.cpp).

@@ -9,6 +9,8 @@
 #include "platform/edit.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
+#include "window/dlg_title_notes.h"
+#include "window/precision_dlg.h"
 #include "window/vorn_dlg.h"
 
 namespace vorn {
@@ -39,7 +41,6 @@ void CVornDlg::ConnectHandlers() {
     onClick(idc::kSupplySingle, &CVornDlg::OnSupplySinglePhase);
     onClick(idc::kSupplyThree, &CVornDlg::OnSupplyThreePhase);
     onClick(idc::kClear, &CVornDlg::OnClear);
-    onClick(idc::kDone, &CVornDlg::OnOK);
     onClick(idc::kPrecision, &CVornDlg::OnPrecision);
     onClick(idc::kNotes, &CVornDlg::OnNotes);
     onClick(idc::kHelp, &CVornDlg::OnHelp);
@@ -187,15 +188,24 @@ void CVornDlg::OnClear() {
 }
 
 void CVornDlg::OnPrecision() {
-    // The Set Precision dialog fills this in; until it exists the button
-    // acts as a cancelled dialog: a recalculation with nothing changed.
-    m_calc.SetPrecision(std::nullopt);
+    CPrecisionDlg dlg(this);
+    dlg.m_precision = m_calc.m_precision;
+    // Cancel recalculates too, with the settings unchanged.
+    if (dlg.DoModal() == QDialog::Accepted)
+        m_calc.SetPrecision(dlg.m_precision);
+    else
+        m_calc.SetPrecision(std::nullopt);
     WriteControls();
 }
 
 void CVornDlg::OnNotes() {
-    // The Title and Notes dialog takes the texts from here and gives them
-    // back on OK; nothing is recalculated.
+    CDlgTitleNotes dlg(this);
+    dlg.m_strTitle = m_calc.m_strTitle;
+    dlg.m_strNotes = m_calc.m_strNotes;
+    if (dlg.DoModal() == QDialog::Accepted) {
+        m_calc.m_strNotes = dlg.m_strNotes;
+        m_calc.m_strTitle = dlg.m_strTitle;
+    }
 }
 
 void CVornDlg::OnHelp() {
