@@ -32,7 +32,12 @@ template <std::size_t N> constexpr TextMember SpeedPane() {
 template <std::size_t N> constexpr TextMember PowerPane() {
     return [](CVornDlg& d) -> std::string& { return d.State().m_strPowerPane[N]; };
 }
-#define VORN_STATE(member) [](CVornDlg& d) -> std::string& { return d.State().member; }
+template <std::string CCalcState::*Member> constexpr TextMember StateText() {
+    return [](CVornDlg& d) -> std::string& { return d.State().*Member; };
+}
+template <std::string OperatingSchedule::*Member> constexpr TextMember ScheduleText() {
+    return [](CVornDlg& d) -> std::string& { return d.State().m_schedule.*Member; };
+}
 
 constexpr auto Index(TorqueUnit u) {
     return static_cast<std::size_t>(u);
@@ -45,36 +50,35 @@ constexpr auto Index(PowerUnit u) {
 }
 
 const TextBinding kTexts[] = {
-    {idc::kSpeed, VORN_STATE(m_strSpeed)},
-    {idc::kTorque, VORN_STATE(m_strTorque)},
-    {idc::kPower, VORN_STATE(m_strPower)},
-    {1078, VORN_STATE(m_strTorqueLabel)},
+    {idc::kSpeed, StateText<&CCalcState::m_strSpeed>()},
+    {idc::kTorque, StateText<&CCalcState::m_strTorque>()},
+    {idc::kPower, StateText<&CCalcState::m_strPower>()},
+    {1078, StateText<&CCalcState::m_strTorqueLabel>()},
     {1023, TorquePane<Index(TorqueUnit::OzIn)>()},
     {1024, TorquePane<Index(TorqueUnit::LbIn)>()},
     {1025, TorquePane<Index(TorqueUnit::LbFt)>()},
     {1026, TorquePane<Index(TorqueUnit::NCm)>()},
     {1027, TorquePane<Index(TorqueUnit::Nm)>()},
-    {1079, VORN_STATE(m_strPowerLabel)},
+    {1079, StateText<&CCalcState::m_strPowerLabel>()},
     {1030, PowerPane<Index(PowerUnit::W)>()},
     {1031, PowerPane<Index(PowerUnit::Hp)>()},
-    {1080, VORN_STATE(m_strSpeedLabel)},
+    {1080, StateText<&CCalcState::m_strSpeedLabel>()},
     {1035, SpeedPane<Index(SpeedUnit::Rpm)>()},
     {1036, SpeedPane<Index(SpeedUnit::RadPerSec)>()},
     {1038, TorquePane<Index(TorqueUnit::DynCm)>()},
     {1040, TorquePane<Index(TorqueUnit::GCm)>()},
     {1042, TorquePane<Index(TorqueUnit::KgCm)>()},
     {1045, PowerPane<Index(PowerUnit::KW)>()},
-    {idc::kVoltage, VORN_STATE(m_strVoltage)},
-    {idc::kPowerFactor, VORN_STATE(m_strPowerFactor)},
+    {idc::kVoltage, StateText<&CCalcState::m_strVoltage>()},
+    {idc::kPowerFactor, StateText<&CCalcState::m_strPowerFactor>()},
     {idc::kPFCaption, [](CVornDlg& d) -> std::string& { return d.m_strPFCaption; }},
     {1048, TorquePane<Index(TorqueUnit::MNm)>()},
-    {idc::kHrDay, VORN_STATE(m_schedule.m_strHrDay)},
-    {idc::kDayWk, VORN_STATE(m_schedule.m_strDayWk)},
-    {idc::kWkYr, VORN_STATE(m_schedule.m_strWkYr)},
-    {idc::kDollarKw, VORN_STATE(m_schedule.m_strDollarKw)},
-    {idc::kHrYr, VORN_STATE(m_schedule.m_strHrYr)},
+    {idc::kHrDay, ScheduleText<&OperatingSchedule::m_strHrDay>()},
+    {idc::kDayWk, ScheduleText<&OperatingSchedule::m_strDayWk>()},
+    {idc::kWkYr, ScheduleText<&OperatingSchedule::m_strWkYr>()},
+    {idc::kDollarKw, ScheduleText<&OperatingSchedule::m_strDollarKw>()},
+    {idc::kHrYr, ScheduleText<&OperatingSchedule::m_strHrYr>()},
 };
-#undef VORN_STATE
 
 // The order in which the texts are checked for their length; the first one
 // that is too long is the one the user is sent to.
