@@ -124,9 +124,15 @@ std::size_t WriteScientific(char* out, const DecimalDigits& v, int places) {
     return static_cast<std::size_t>(p - out);
 }
 
-// Digits before the point, counted by repeated division as the original
-// figures were; for values that reach this the count is 1 to 10.
-int IntegerDigits(double magnitude) {
+// Digits before the point of a magnitude of at least 1, as counted by
+// repeated division by 10 (the rule the published figures follow). Away from
+// a power of ten that count is the decimal exponent plus one; only within a
+// few units in the last place of one can the rounding of the divisions tip
+// the count, so only there are the divisions done.
+int IntegerDigits(double magnitude, const DecimalDigits& digits) {
+    const std::string_view lead(digits.d, 10);
+    if (lead != "9999999999" && lead != "1000000000")
+        return digits.exp + 1;
     double q = magnitude / 10;
     int count = 1;
     while (q >= 1) {
@@ -158,6 +164,7 @@ std::string FormatNumber(double value, PrecisionType type, int places, bool comm
     const double a = std::fabs(value);
     const bool negative = value < 0;
 
+    const DecimalDigits v = SeventeenDigits(a);
     bool scientific;
     int digits;
     if (a > 1e9) {
@@ -185,7 +192,7 @@ std::string FormatNumber(double value, PrecisionType type, int places, bool comm
         scientific = false;
         digits = 4;
     } else {
-        const int before = IntegerDigits(a);
+        const int before = IntegerDigits(a, v);
         scientific = before >= 10;
         digits = scientific ? 0 : std::min(10 - before, 4);
     }
@@ -194,7 +201,6 @@ std::string FormatNumber(double value, PrecisionType type, int places, bool comm
     char* p = buf;
     if (negative)
         *p++ = '-';
-    const DecimalDigits v = SeventeenDigits(a);
     if (scientific) {
         p += WriteScientific(p, v, digits);
     } else {

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iomanip>
 #include <ostream>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace vorn {
 namespace {
@@ -204,6 +206,64 @@ TEST(FormatNumber, AutoDecimalsFollowIntegerDigits) {
     EXPECT_EQ(FormatNumber(1234567.123456, PrecisionType::Auto, 0, false), "1234567.123");
     EXPECT_EQ(FormatNumber(12345678.123456, PrecisionType::Auto, 0, false), "12345678.12");
     EXPECT_EQ(FormatNumber(123456789.123456, PrecisionType::Auto, 0, false), "123456789.1");
+}
+
+} // namespace
+} // namespace vorn
+
+namespace vorn {
+namespace {
+
+// The places under Auto follow the digits before the point as repeated
+// division by 10 counts them; the texts must be those of that rule for every
+// value, next to the powers of ten above all.
+int DigitsByDivision(double a) {
+    double q = a / 10;
+    int count = 1;
+    while (q >= 1) {
+        q /= 10;
+        ++count;
+    }
+    return count;
+}
+
+std::string AutoByTheRule(double a) {
+    const int before = DigitsByDivision(a);
+    if (before >= 10)
+        return FormatNumber(a, PrecisionType::Scientific, 0, false);
+    std::string text = FormatNumber(a, PrecisionType::Fixed, std::min(10 - before, 4), false);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text;
+}
+
+TEST(FormatNumber, AutoPlacesFollowTheDivisionRuleNearPowersOfTen) {
+    std::vector<double> values;
+    for (double p = 1; p <= 1e9; p *= 10) {
+        double below = p, above = p;
+        for (int i = 0; i < 64; ++i) {
+            below = std::nextafter(below, 0.0);
+            above = std::nextafter(above, 2e9);
+            values.push_back(below);
+            values.push_back(above);
+        }
+        values.push_back(p);
+        values.push_back(p * (1 - 1e-12));
+        values.push_back(p * (1 + 1e-12));
+    }
+    std::mt19937_64 rng(9);
+    std::uniform_real_distribution<double> exponent(0.0, 9.0);
+    for (int i = 0; i < 20000; ++i)
+        values.push_back(std::pow(10.0, exponent(rng)));
+    for (double v : values) {
+        if (v < 1 || v > 1e9)
+            continue;
+        ASSERT_EQ(FormatNumber(v, PrecisionType::Auto, 0, false), AutoByTheRule(v))
+            << std::setprecision(17) << v;
+    }
 }
 
 } // namespace
