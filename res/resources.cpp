@@ -61,8 +61,19 @@ QByteArray Bitmap(int id) {
 }
 
 QImage BitmapImage(int id) {
+    // Decoded once, like the packed bitmap itself: the image shares its
+    // pixels with every copy handed out, and nobody changes them.
+    static std::mutex mutex;
+    static std::map<int, QImage> cache;
+    const std::lock_guard lock(mutex);
+    if (const auto it = cache.find(id); it != cache.end()) {
+        return it->second;
+    }
     const QByteArray packed = Bitmap(id);
-    return packed.isEmpty() ? QImage() : DecodeDib(packed);
+    if (packed.isEmpty()) {
+        return {};
+    }
+    return cache.emplace(id, DecodeDib(packed)).first->second;
 }
 
 QPixmap BitmapPixmap(int id) {
