@@ -54,18 +54,6 @@ void ForEachKey(State& state, Window& window, Visit&& visit) {
     // clang-format on
 }
 
-bool IsKnownPrecisionType(PrecisionType type) {
-    return type == PrecisionType::Auto || type == PrecisionType::Scientific ||
-           type == PrecisionType::Fixed;
-}
-
-template <class T> bool IsInTable(T value) {
-    if constexpr (std::is_same_v<T, PrecisionType>)
-        return IsKnownPrecisionType(value);
-    else
-        return IsValid(value);
-}
-
 int Places(int stored) {
     return (stored >= 0 && stored <= kMaxPlaces) ? stored : kFallbackPlaces;
 }
@@ -78,7 +66,7 @@ public:
         if constexpr (std::is_enum_v<T>) {
             const auto value = static_cast<T>(
                 m_file.GetProfileInt(key.m_strSection, key.m_strKey, static_cast<int>(fallback)));
-            member = IsInTable(value) ? value : fallback;
+            member = IsValid(value) ? value : fallback;
         } else if constexpr (std::is_same_v<T, std::string>) {
             member = m_file.GetProfileString(key.m_strSection, key.m_strKey, fallback);
         } else {

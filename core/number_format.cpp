@@ -157,7 +157,7 @@ std::string FormatNumber(double value, PrecisionType type, int places, bool comm
         return std::string(kTextUndefined);
     if (std::isinf(value))
         return std::string(value < 0 ? kTextNegInfinite : kTextInfinite);
-    if (type != PrecisionType::Scientific && type != PrecisionType::Fixed)
+    if (!IsValid(type))
         type = PrecisionType::Auto;
     places = std::clamp(places, 0, kMaxPlaces);
 

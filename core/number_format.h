@@ -11,6 +11,12 @@ namespace vorn {
 
 enum class PrecisionType : int { Auto = 0, Scientific = 1, Fixed = 2 };
 
+// True for the three notations (a hand-edited settings file can hold anything).
+constexpr bool IsValid(PrecisionType type) {
+    return type == PrecisionType::Auto || type == PrecisionType::Scientific ||
+           type == PrecisionType::Fixed;
+}
+
 struct PrecisionSettings {
     PrecisionType m_nType = PrecisionType::Auto;
     int m_nPlaces = 0; // digits after the point for Scientific and Fixed
