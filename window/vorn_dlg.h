@@ -129,6 +129,12 @@ public:
     void OnPrint();
     void OnEstimatorSetFocus();
 
+    // The window's menu (vorn_dlg_paint.cpp): "&License..." (146) opens the
+    // agreement viewer, "&About Vorne..." (16) the About box.
+    static constexpr int kIdmLicense = 146;
+    static constexpr int kIdmAbout = 16;
+    void OnSysCommand(int id);
+
     CCalcState& State() { return m_calc; }
     const CCalcState& State() const { return m_calc; }
     CSkinListCtrl& EstimateList() const { return *m_listEstimate; }
@@ -148,6 +154,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void ConnectHandlers();

@@ -1,8 +1,12 @@
 // The window's look and its few mouse behaviours: the separator lines of the
 // expanded window, the logo that lights up under the mouse and opens the
-// maker's web site, and the cursors.
+// maker's web site, the cursors, and the window's menu with the About box and
+// the agreement. (Desktops do not let a program add to the title bar's menu,
+// so the two commands sit in the menu of the window's ground.)
 
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,6 +15,9 @@
 #include "platform/message_box.h"
 #include "platform/shell.h"
 #include "res/maker.h"
+#include "res/resource_ids.h"
+#include "res/resources.h"
+#include "window/about_dlg.h"
 #include "window/vorn_dlg.h"
 
 namespace vorn {
@@ -70,6 +77,35 @@ void CVornDlg::mousePressEvent(QMouseEvent* event) {
             speed->selectAll();
     }
     CDialog::mousePressEvent(event);
+}
+
+void CVornDlg::contextMenuEvent(QContextMenuEvent* event) {
+    const auto text = [](int id) {
+        const std::string_view s = res::StringResource(id);
+        return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    };
+    // Without the About text there is no menu, as there are no entries.
+    const QString about = text(res::kIdsAboutBox);
+    if (about.isEmpty())
+        return;
+    QMenu menu(this);
+    const QAction* license = menu.addAction(text(res::kIdsLicense));
+    const QAction* aboutBox = menu.addAction(about);
+    const QAction* chosen = menu.exec(event->globalPos());
+    if (chosen == license)
+        OnSysCommand(kIdmLicense);
+    else if (chosen == aboutBox)
+        OnSysCommand(kIdmAbout);
+}
+
+void CVornDlg::OnSysCommand(int id) {
+    if ((id & 0xFFF0) == kIdmAbout) {
+        CAboutDlg about(this);
+        about.DoModal();
+    } else if (id == kIdmLicense) {
+        CLicense license(this);
+        license.DoModal();
+    }
 }
 
 } // namespace vorn
