@@ -5,14 +5,13 @@
 #include <QPainter>
 
 #include "controls/mem_dc.h"
+#include "controls/skin_colours.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
 
 namespace vorn {
 
 namespace {
-
-const QColor kSkinGrey(218, 218, 218);
 
 // The colour of a one-pixel-wide picture shrunk into a single pixel the way
 // a bitmap is shrunk on the skin's drawing surface: its rows are combined

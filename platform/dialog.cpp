@@ -19,6 +19,7 @@
 
 #include "platform/edit.h"
 #include "platform/multiline_edit.h"
+#include "platform/qt_text.h"
 #include "platform/updown.h"
 #include "res/resources.h"
 
@@ -109,8 +110,7 @@ QRect DialogToPixels(const res::DialogRect& rect, DialogBaseUnits units) {
 
 QFont TemplateFont(const res::DialogTemplate& dialog) {
     LoadExtraFonts();
-    QString face = QString::fromUtf8(dialog.m_strFontFace.data(),
-                                     static_cast<qsizetype>(dialog.m_strFontFace.size()));
+    QString face = ToQString(dialog.m_strFontFace);
     // The name that stands for the system's dialog font.
     if (face == QLatin1String("MS Shell Dlg") || face == QLatin1String("MS Shell Dlg 2"))
         face = QStringLiteral("Tahoma");
@@ -132,8 +132,7 @@ QFont TemplateFont(const res::DialogTemplate& dialog) {
 CDialog::CDialog(int templateId, QWidget* parent) : QDialog(parent) {
     m_template = res::FindDialogTemplate(templateId);
     Q_ASSERT(m_template);
-    setWindowTitle(QString::fromUtf8(m_template->m_strCaption.data(),
-                                     static_cast<qsizetype>(m_template->m_strCaption.size())));
+    setWindowTitle(ToQString(m_template->m_strCaption));
     setFont(TemplateFont(*m_template));
     m_units = BaseUnits(font());
     const QRect client = MapDialogRect({0, 0, m_template->m_nWidth, m_template->m_nHeight});
@@ -149,6 +148,8 @@ void CDialog::CreateControls() {
         m_controls.push_back(w);
         if (!w)
             continue;
+        if (c.m_nId != res::kNoId && !m_byId.contains(c.m_nId))
+            m_byId.insert(c.m_nId, w);
         if (w->parentWidget() != this)
             w->setParent(this);
         w->setObjectName(c.m_nId == res::kNoId ? QString() : QString::number(c.m_nId));
@@ -199,8 +200,7 @@ void CDialog::CreateControls() {
 }
 
 QWidget* CDialog::CreateControl(const res::DialogControl& c) {
-    const QString caption =
-        QString::fromUtf8(c.m_strCaption.data(), static_cast<qsizetype>(c.m_strCaption.size()));
+    const QString caption = ToQString(c.m_strCaption);
     switch (c.m_kind) {
     case ControlKind::Text: {
         auto* label = new QLabel(this);
@@ -295,13 +295,7 @@ void CDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 QWidget* CDialog::GetDlgItem(int id) const {
-    if (id == res::kNoId)
-        return nullptr;
-    const auto controls = m_template->m_controls;
-    for (std::size_t i = 0; i < controls.size(); ++i)
-        if (controls[i].m_nId == id)
-            return m_controls[i];
-    return nullptr;
+    return m_byId.value(id, nullptr);
 }
 
 QButtonGroup* CDialog::RadioGroup(int firstId) const {

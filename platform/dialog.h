@@ -13,6 +13,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QHash>
 #include <QRect>
 
 #include "res/dialog_templates.h"
@@ -85,6 +86,7 @@ private:
     const res::DialogTemplate* m_template = nullptr;
     DialogBaseUnits m_units;
     std::vector<QWidget*> m_controls;
+    QHash<int, QWidget*> m_byId; // every handler looks its controls up here
     std::vector<std::pair<int, QButtonGroup*>> m_radioGroups; // first id -> group
 };
 

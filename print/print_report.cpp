@@ -9,13 +9,13 @@
 #include <QPrinterInfo>
 
 #include "platform/page/printer_page.h"
+#include "platform/qt_text.h"
 #include "print/report.h"
 
 namespace vorn {
 
 void SetUpReportPrinter(QPrinter& printer) {
-    printer.setDocName(
-        QString::fromUtf8(kReportDocName.data(), static_cast<qsizetype>(kReportDocName.size())));
+    printer.setDocName(platform::ToQString(kReportDocName));
     printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "platform/message_box.h"
+#include "platform/qt_text.h"
 
 namespace vorn {
 namespace {
@@ -22,8 +23,7 @@ void ShowReportMessage(std::string_view text) {
         Hook()(text);
         return;
     }
-    platform::ShowMessage(QApplication::activeWindow(),
-                          QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    platform::ShowMessage(QApplication::activeWindow(), platform::ToQString(text));
 }
 
 ReportMessageHook SetReportMessageHook(ReportMessageHook hook) {

@@ -2,6 +2,7 @@
 
 #include "controls/hyper_link.h"
 #include "platform/multiline_edit.h"
+#include "platform/qt_text.h"
 #include "res/maker.h"
 #include "res/resource_ids.h"
 
@@ -10,10 +11,6 @@ namespace vorn {
 namespace {
 constexpr int kMailLink = 1019;
 constexpr int kAgreement = 1017;
-
-QString ToQt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 } // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(res::kIddAbout, parent) {
@@ -22,7 +19,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(res::kIddAbout, parent) {
 
 QWidget* CAboutDlg::CreateControl(const res::DialogControl& c) {
     if (c.m_nId == kMailLink) {
-        m_link = new CHyperLink(ToQt(c.m_strCaption), this);
+        m_link = new CHyperLink(platform::ToQString(c.m_strCaption), this);
         return m_link;
     }
     return CDialog::CreateControl(c);
@@ -35,7 +32,7 @@ int CAboutDlg::DoModal() {
 
 bool CAboutDlg::OnInitDialog() {
     // The link shows the address and opens a new message to it.
-    m_link->SetLinkTarget(QStringLiteral("mailto:") + ToQt(maker::kSalesMail));
+    m_link->SetLinkTarget(QStringLiteral("mailto:") + platform::ToQString(maker::kSalesMail));
     GetDlgItem(1)->setFocus();
     return true;
 }

@@ -1,5 +1,7 @@
 #include "window/button_face.h"
 
+#include "platform/qt_text.h"
+
 #include <QPainter>
 
 namespace vorn {
@@ -40,9 +42,7 @@ void DrawButtonFace(QPainter& dc, const QRect& rect, bool pressed, const QString
 COwnerDrawButton* COwnerDrawButton::ForControl(const res::DialogControl& c, QWidget* parent) {
     if (c.m_kind != res::ControlKind::PushButton || !res::Has(c.m_style, res::Style::OwnerDraw))
         return nullptr;
-    auto* button = new COwnerDrawButton(
-        QString::fromUtf8(c.m_strCaption.data(), static_cast<qsizetype>(c.m_strCaption.size())),
-        parent);
+    auto* button = new COwnerDrawButton(platform::ToQString(c.m_strCaption), parent);
     button->setAutoDefault(true);
     return button;
 }

@@ -1,5 +1,6 @@
 #include "window/dlg_title_notes.h"
 
+#include "controls/skin_colours.h"
 #include "platform/edit.h"
 #include "platform/multiline_edit.h"
 #include "res/resource_ids.h"
@@ -10,7 +11,6 @@ namespace vorn {
 namespace {
 constexpr int kTitle = 1061;
 constexpr int kNotes = 1062;
-const QColor kSkinGrey(218, 218, 218);
 } // namespace
 
 CDlgTitleNotes::CDlgTitleNotes(QWidget* parent) : CDialog(res::kIddTitleNotes, parent) {

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "controls/skin_colours.h"
 #include "controls/skin_list_ctrl.h"
 #include "platform/edit.h"
 #include "platform/keyboard_state.h"
@@ -13,8 +14,6 @@
 namespace vorn {
 
 namespace {
-
-const QColor kSkinGrey(218, 218, 218);
 
 // Icon 128 with all its sizes, decoded once for the process like any
 // resource the program loads.

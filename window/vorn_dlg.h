@@ -161,6 +161,8 @@ private:
     void CreateToolTips();
     void OnModeSolved();
     void OnSupply(SupplyType supply);
+    // Hands a web address to the desktop; says so when no browser took it.
+    void OpenAddress(const QString& address);
     void FocusAfterUnit(CalcMode solvedIn, int fieldId);
     platform::CEdit* Edit(int id) const;
     std::optional<CalcField> FocusedField() const;

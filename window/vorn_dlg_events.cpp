@@ -215,7 +215,11 @@ void CVornDlg::OnHelp() {
 }
 
 void CVornDlg::OnRateInfo() {
-    if (platform::ShellOpenAddress(QString::fromStdString(m_strRatePage)) <= 32)
+    OpenAddress(QString::fromStdString(m_strRatePage));
+}
+
+void CVornDlg::OpenAddress(const QString& address) {
+    if (platform::ShellOpenAddress(address) <= 32)
         platform::ShowMessage(this, QString::fromLatin1(kNoBrowser));
 }
 

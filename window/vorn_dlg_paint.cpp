@@ -12,8 +12,7 @@
 
 #include "controls/skin_list_ctrl.h"
 #include "platform/edit.h"
-#include "platform/message_box.h"
-#include "platform/shell.h"
+#include "platform/qt_text.h"
 #include "res/maker.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
@@ -24,7 +23,6 @@ namespace vorn {
 
 namespace {
 const QColor kSeparator(67, 102, 171);
-constexpr const char* kNoBrowser = "Cannot launch browser and cannot continue! ";
 } // namespace
 
 void CVornDlg::paintEvent(QPaintEvent* event) {
@@ -69,10 +67,8 @@ void CVornDlg::mouseMoveEvent(QMouseEvent* event) {
 
 void CVornDlg::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        if (m_bLogoHover &&
-            platform::ShellOpenAddress(QString::fromUtf8(
-                maker::kWebUrl.data(), static_cast<qsizetype>(maker::kWebUrl.size()))) <= 32)
-            platform::ShowMessage(this, QString::fromLatin1(kNoBrowser));
+        if (m_bLogoHover)
+            OpenAddress(platform::ToQString(maker::kWebUrl));
         if (platform::CEdit* speed = Edit(idc::kSpeed); speed && speed->hasFocus())
             speed->selectAll();
     }
@@ -80,10 +76,7 @@ void CVornDlg::mousePressEvent(QMouseEvent* event) {
 }
 
 void CVornDlg::contextMenuEvent(QContextMenuEvent* event) {
-    const auto text = [](int id) {
-        const std::string_view s = res::StringResource(id);
-        return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-    };
+    const auto text = [](int id) { return platform::ToQString(res::StringResource(id)); };
     // Without the About text there is no menu, as there are no entries.
     const QString about = text(res::kIdsAboutBox);
     if (about.isEmpty())

@@ -10,9 +10,11 @@
 
 #include "app/settings.h"
 #include "app/window_position.h"
+#include "controls/skin_colours.h"
 #include "controls/skin_list_ctrl.h"
 #include "platform/edit.h"
 #include "platform/keyboard_state.h"
+#include "platform/qt_text.h"
 #include "platform/window_placement.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
@@ -22,7 +24,6 @@ namespace vorn {
 
 namespace {
 
-const QColor kSkinGrey(218, 218, 218);
 const QColor kTipGround(245, 245, 245);
 
 // The list's columns: title, alignment; the first is 50 pixels wide, the
@@ -69,7 +70,7 @@ constexpr int kRateTipLength = 79;
 
 // The two captions of the More/Less button: before and after the line feed.
 std::pair<QString, QString> MoreLessCaptions() {
-    const QString both = QString::fromUtf8(res::StringResource(res::kIdsMoreLess).data());
+    const QString both = platform::ToQString(res::StringResource(res::kIdsMoreLess));
     const qsizetype lf = both.indexOf(QLatin1Char('\n'));
     return {both.left(lf), lf < 0 ? QString() : both.mid(lf + 1)};
 }

@@ -27,8 +27,4 @@ int MeasureWidth(const QFontMetricsF& metrics, std::string_view text) {
     return static_cast<int>(std::lround(metrics.horizontalAdvance(ToQString(text))));
 }
 
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace vorn::page

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "platform/page/page.h"
+#include "platform/qt_text.h"
 
 namespace vorn::page {
 
@@ -21,6 +22,6 @@ TextMetrics MeasureMetrics(const QFontMetricsF& metrics);
 
 int MeasureWidth(const QFontMetricsF& metrics, std::string_view text);
 
-QString ToQString(std::string_view text);
+using platform::ToQString;
 
 } // namespace vorn::page
