@@ -141,13 +141,11 @@ void AddExample(FigureMap& f) {
     f["example.speed"] = Shown(s.m_dSpeed);
     f["example.speed-typed"] = std::string(x.m_strSpeed);
     f["example.power-typed"] = std::string(x.m_strPower);
-    f["example.speed-rad"] = s.m_strSpeedPane[static_cast<std::size_t>(SpeedUnit::RadPerSec)];
     f["example.power"] = Shown(s.m_dPower);
     f["example.torque"] = s.m_strTorque;
     f["example.torque-lbft"] = s.m_strTorquePane[static_cast<std::size_t>(TorqueUnit::LbFt)];
     f["example.torque-nm"] = s.m_strTorquePane[static_cast<std::size_t>(TorqueUnit::Nm)];
     f["example.watts"] = s.m_strPowerPane[static_cast<std::size_t>(PowerUnit::W)];
-    f["example.kw"] = s.m_strPowerPane[static_cast<std::size_t>(PowerUnit::KW)];
     f["example.voltage"] = Shown(s.m_dVoltage);
     f["example.pf"] = Shown(s.m_dPowerFactor);
     f["example.pf-typed"] = std::string(x.m_strPowerFactor);
@@ -162,7 +160,6 @@ void AddExample(FigureMap& f) {
     f["example.power-in"] = row.m_strPowerIn;
     f["example.loss"] = row.m_strLoss;
     f["example.cost"] = row.m_strCost;
-    f["example.title"] = std::string(x.m_strTitle);
 
     std::string table = Header(
         {"Eff (%)", "Current (Amps)", "Power In (Watts)", "Loss (Watts)", "Cost ($/yr)"}, "rrrrr");
