@@ -370,7 +370,7 @@ TEST_F(BuiltManual, NotationExamplesAreWhatFormatNumberWrites) {
 TEST_F(BuiltManual, ScheduleErrorColumnIsTheCores) {
     for (int row : {1, 3, 5, 7, 9}) {
         const QString line =
-            QStringList{Auto(RowEfficiency(row)), Q(ScheduleErrorText(HrDayError, row)),
+            QStringList{Q(EfficiencyText(row)).trimmed(), Q(ScheduleErrorText(HrDayError, row)),
                         Q(ScheduleErrorText(DayWkError, row)), Q(ScheduleErrorText(WkYrError, row))}
                 .join(QLatin1Char(' '));
         EXPECT_TRUE(HasLine(line)) << line.toStdString();

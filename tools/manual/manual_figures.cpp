@@ -52,6 +52,11 @@ std::string Plain(std::string_view caption) {
     return out;
 }
 
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
 // Auto with separators, as the window shows a number under the default
 // precision.
 std::string Shown(double value) {
@@ -182,7 +187,7 @@ void AddScheduleErrors(FigureMap& f) {
     std::string table =
         Header({"Eff (%)", "Hr/Day above 24", "Day/Wk above 7", "Wk/Yr above 53"}, "rlll");
     for (int r = 0; r <= 9; ++r)
-        table += Row({Shown(RowEfficiency(r)), ScheduleErrorText(HrDayError, r),
+        table += Row({Trimmed(EfficiencyText(r)), ScheduleErrorText(HrDayError, r),
                       ScheduleErrorText(DayWkError, r), ScheduleErrorText(WkYrError, r)});
     f["schedule.errors"] = table;
 }
