@@ -7,9 +7,11 @@
 #include "platform/edit.h"
 #include "platform/keyboard_state.h"
 #include "platform/message_box.h"
+#include "platform/shell.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
 #include "window/button_face.h"
+#include "window/manual_lookup.h"
 
 namespace vorn {
 
@@ -30,6 +32,7 @@ CVornDlg::CVornDlg(SettingsFile& settings, QWidget* parent)
           platform::ShowMessage(this, QString::fromStdString(text));
       }),
       m_hIcon(ProgramIcon()) {
+    m_manualFolders = ManualFolders(platform::ProgramFolder());
     platform::InstallKeyboardState();
     QPalette p = palette();
     p.setColor(QPalette::Window, kSkinGrey);

@@ -18,6 +18,7 @@
 
 #include <QCursor>
 #include <QIcon>
+#include <QStringList>
 
 #include "app/settings_file.h"
 #include "core/calc_state.h"
@@ -144,6 +145,8 @@ public:
     std::string m_strRatePage;
     std::string m_strPFCaption = "PF";
     bool m_bFocusReset = false;
+    // Where "Help" looks for the manual, in order.
+    QStringList m_manualFolders;
 
 protected:
     QWidget* CreateControl(const res::DialogControl& control) override;

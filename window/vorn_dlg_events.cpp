@@ -10,13 +10,13 @@
 #include "platform/message_box.h"
 #include "platform/shell.h"
 #include "window/dlg_title_notes.h"
+#include "window/manual_lookup.h"
 #include "window/precision_dlg.h"
 #include "window/vorn_dlg.h"
 
 namespace vorn {
 
 namespace {
-constexpr const char* kManualName = "Vorn Manual.pdf";
 constexpr const char* kNoPdfViewer = "Unable to launch PDF viewer.";
 constexpr const char* kNoBrowser = "Cannot launch browser and cannot continue! ";
 } // namespace
@@ -209,8 +209,8 @@ void CVornDlg::OnNotes() {
 }
 
 void CVornDlg::OnHelp() {
-    const QString manual = platform::ProgramFolder() + QString::fromLatin1(kManualName);
-    if (platform::ShellOpenDocument(manual) <= 32)
+    const QString manual = FindManual(m_manualFolders);
+    if (manual.isEmpty() || platform::ShellOpenDocument(manual) <= 32)
         platform::ShowMessage(this, QString::fromLatin1(kNoPdfViewer));
 }
 

@@ -22,8 +22,9 @@ QPointF At(int x, int y) {
 
 } // namespace
 
-PrinterPage::PrinterPage(QPrinter& printer)
-    : m_printer(printer), m_qfont(MakeQFont(m_font)), m_metrics(m_qfont, &printer) {}
+PrinterPage::PrinterPage(QPaintDevice& device)
+    : m_device(device), m_printer(dynamic_cast<QPrinter*>(&device)), m_qfont(MakeQFont(m_font)),
+      m_metrics(m_qfont, &device) {}
 
 PrinterPage::~PrinterPage() {
     if (m_painter.isActive()) {
@@ -32,12 +33,13 @@ PrinterPage::~PrinterPage() {
 }
 
 bool PrinterPage::StartDoc(std::string_view name) {
-    m_printer.setDocName(ToQString(name));
-    if (!m_painter.begin(&m_printer)) {
+    if (m_printer) {
+        m_printer->setDocName(ToQString(name));
+    }
+    if (!m_painter.begin(&m_device)) {
         return false;
     }
-    m_painter.scale(m_printer.logicalDpiX() / kTwipsPerInch,
-                    m_printer.logicalDpiY() / kTwipsPerInch);
+    m_painter.scale(m_device.logicalDpiX() / kTwipsPerInch, m_device.logicalDpiY() / kTwipsPerInch);
     m_painter.setRenderHint(QPainter::Antialiasing);
     m_painter.setRenderHint(QPainter::TextAntialiasing);
     // Pictures of text and thin lines suffer from JPEG in a PDF file.
@@ -51,10 +53,11 @@ bool PrinterPage::StartPage() {
         return false;
     }
     // Beginning the painter starts the first page; later pages are asked for.
-    if (m_nPagesStarted++ > 0 && !m_printer.newPage()) {
-        return false;
+    if (m_nPagesStarted++ == 0) {
+        return true;
     }
-    return true;
+    auto* paged = dynamic_cast<QPagedPaintDevice*>(&m_device);
+    return paged && paged->newPage();
 }
 
 void PrinterPage::EndPage() {}
@@ -67,7 +70,9 @@ void PrinterPage::EndDoc() {
 
 void PrinterPage::AbortDoc() {
     if (m_painter.isActive()) {
-        m_printer.abort();
+        if (m_printer) {
+            m_printer->abort();
+        }
         m_painter.end();
     }
 }
@@ -75,7 +80,7 @@ void PrinterPage::AbortDoc() {
 FontSpec PrinterPage::SelectFont(const FontSpec& font) {
     FontSpec previous = std::exchange(m_font, font);
     m_qfont = MakeQFont(font);
-    m_metrics = QFontMetricsF(m_qfont, &m_printer);
+    m_metrics = QFontMetricsF(m_qfont, &m_device);
     return previous;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // PrinterPage: the page drawn with a QPainter on a QPrinter, a real printer
-// or a PDF file. The painter is scaled so that one unit is one twip; page
-// y is negated on the way in, so that y grows upward on the page and the
+// or a PDF file, or on any other paint device, such as an image of the page
+// for the manual (a device that is not paged has room for one page). The painter is scaled so that
+// one unit is one twip; page y is negated on the way in, so that y grows upward on the page and the
 // painter still draws text and pictures upright.
 
 #include <optional>
@@ -18,7 +19,7 @@ namespace vorn::page {
 
 class PrinterPage : public Page {
 public:
-    explicit PrinterPage(QPrinter& printer);
+    explicit PrinterPage(QPaintDevice& device);
     ~PrinterPage() override;
     PrinterPage(const PrinterPage&) = delete;
     PrinterPage& operator=(const PrinterPage&) = delete;
@@ -45,7 +46,8 @@ private:
     // A text with its cell's top-left at page (x, y), on white.
     void DrawCell(int x, int y, std::string_view text);
 
-    QPrinter& m_printer;
+    QPaintDevice& m_device;
+    QPrinter* m_printer = nullptr; // when the device is a printer
     QPainter m_painter;
     FontSpec m_font;
     QFont m_qfont;

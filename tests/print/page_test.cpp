@@ -255,4 +255,28 @@ TEST(PrinterPage, DocumentThatCannotBeMadeDoesNotStart) {
     page.TextOut(0, 0, "nothing"); // harmless without a document
 }
 
+// A picture of the page (the manual shows one) has room for one page, and
+// draws in twips from its top-left corner like the printer.
+TEST(PrinterPage, DrawsOnAnImageOfOnePage) {
+    constexpr int kDpi = 144; // ten twips a dot
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(kDpi / 0.0254));
+    image.setDotsPerMeterY(qRound(kDpi / 0.0254));
+    image.fill(Qt::white);
+    {
+        PrinterPage page(image);
+        ASSERT_TRUE(page.StartDoc("picture"));
+        ASSERT_TRUE(page.StartPage());
+        page.SelectPen({30, {0, 0, 0}});
+        page.MoveTo(0, -1000);
+        page.LineTo(2000, -1000);
+        page.EndPage();
+        EXPECT_FALSE(page.StartPage()) << "an image holds one page";
+        page.EndDoc();
+    }
+    EXPECT_EQ(image.pixelColor(100, 100), QColor(Qt::black)) << "the line, 1000 twips down";
+    EXPECT_EQ(image.pixelColor(100, 50), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(250, 100), QColor(Qt::white)) << "past its end at 2000 twips";
+}
+
 } // namespace
