@@ -4,10 +4,10 @@
 
 #include <QApplication>
 
-#include "app/settings_file.h"
-#include "app/settings_path.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
+#include "settings/settings_file.h"
+#include "settings/settings_path.h"
 #include "window/vorn_dlg.h"
 
 int main(int argc, char* argv[]) {

@@ -14,12 +14,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/settings_file.h"
 #include "controls/skin_list_ctrl.h"
 #include "platform/edit.h"
 #include "platform/message_box.h"
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
+#include "settings/settings_file.h"
 #include "window/vorn_dlg.h"
 
 namespace {
@@ -32,7 +32,9 @@ std::filesystem::path SettingsPath() {
 
 // Delivers what the last event queued, the repaints of every widget it made
 // stale included, as the event loop would before the next key.
-void Flush(QWidget&) { QCoreApplication::processEvents(); }
+void Flush(QWidget&) {
+    QCoreApplication::processEvents();
+}
 
 void BM_WindowKeystroke(benchmark::State& state) {
     vorn::SettingsFile settings(SettingsPath());
@@ -78,8 +80,8 @@ void BM_BareDialogStartup(benchmark::State& state) {
     for (auto _ : state) {
         auto* dlg = new QDialog;
         for (const vorn::res::DialogControl& c : t->m_controls) {
-            const QString caption = QString::fromUtf8(c.m_strCaption.data(),
-                                                      static_cast<qsizetype>(c.m_strCaption.size()));
+            const QString caption = QString::fromUtf8(
+                c.m_strCaption.data(), static_cast<qsizetype>(c.m_strCaption.size()));
             QWidget* w = nullptr;
             switch (c.m_kind) {
             case vorn::res::ControlKind::Edit:

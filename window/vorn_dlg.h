@@ -20,10 +20,10 @@
 #include <QIcon>
 #include <QStringList>
 
-#include "app/settings_file.h"
 #include "core/calc_state.h"
 #include "platform/dialog.h"
 #include "print/report.h"
+#include "settings/settings_file.h"
 
 class QLabel;
 class QAbstractButton;

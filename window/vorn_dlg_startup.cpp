@@ -8,8 +8,6 @@
 #include <QPushButton>
 #include <QToolTip>
 
-#include "app/settings.h"
-#include "app/window_position.h"
 #include "controls/skin_colours.h"
 #include "controls/skin_list_ctrl.h"
 #include "platform/edit.h"
@@ -18,6 +16,8 @@
 #include "platform/window_placement.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
+#include "settings/settings.h"
+#include "settings/window_position.h"
 #include "window/vorn_dlg.h"
 
 namespace vorn {

@@ -4,8 +4,8 @@
 #include <QAbstractButton>
 #include <QScreen>
 
-#include "app/settings.h"
 #include "controls/skin_list_ctrl.h"
+#include "settings/settings.h"
 #include "window_fixture.h"
 
 namespace vorn {

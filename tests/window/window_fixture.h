@@ -16,10 +16,10 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "app/settings_file.h"
 #include "platform/edit.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
+#include "settings/settings_file.h"
 #include "window/vorn_dlg.h"
 
 namespace vorn {

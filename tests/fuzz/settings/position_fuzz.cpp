@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/window_position.h"
+#include "settings/window_position.h"
 
 namespace {
 

@@ -27,10 +27,10 @@ mkdir -p "$OUT"
 
 echo "Building the harnesses in $OUT"
 "$CXX" "${FLAGS[@]}" -o "$OUT/ini_text_fuzz" \
-    "$HERE/ini_text_fuzz.cpp" "$ROOT/app/ini_text.cpp"
+    "$HERE/ini_text_fuzz.cpp" "$ROOT/settings/ini_text.cpp"
 "$CXX" "${FLAGS[@]}" -o "$OUT/position_fuzz" \
-    "$HERE/position_fuzz.cpp" "$ROOT/app/window_position.cpp" \
-    "$ROOT/app/ini_text.cpp" "$ROOT/app/settings_file.cpp"
+    "$HERE/position_fuzz.cpp" "$ROOT/settings/window_position.cpp" \
+    "$ROOT/settings/ini_text.cpp" "$ROOT/settings/settings_file.cpp"
 
 status=0
 for name in ini_text position; do

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ini_text.h"
+#include "settings/ini_text.h"
 
 namespace vorn {
 namespace {

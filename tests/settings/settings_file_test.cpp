@@ -9,7 +9,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "app/settings_file.h"
+#include "settings/settings_file.h"
 #include "temp_folder.h"
 
 namespace vorn {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
-#include "app/settings_file.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
 #include "temp_folder.h"
 
 namespace vorn {

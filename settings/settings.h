@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/settings_file.h"
 #include "core/calc_state.h"
+#include "settings/settings_file.h"
 
 namespace vorn {
 

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/settings_file.h"
-#include "app/window_position.h"
+#include "settings/settings_file.h"
+#include "settings/window_position.h"
 #include "temp_folder.h"
 
 namespace vorn {

@@ -12,9 +12,9 @@
 #include <QString>
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
-#include "app/settings_file.h"
-#include "app/settings_path.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "settings/settings_path.h"
 #include "temp_folder.h"
 
 namespace vorn {

@@ -1,11 +1,11 @@
-#include "app/window_position.h"
+#include "settings/window_position.h"
 
 #include <algorithm>
 #include <array>
 #include <climits>
 
-#include "app/ini_text.h"
-#include "app/settings_file.h"
+#include "settings/ini_text.h"
+#include "settings/settings_file.h"
 
 namespace vorn {
 
