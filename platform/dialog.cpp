@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QRawFont>
 #include <QScreen>
+#include <QShortcutEvent>
 
 #include "platform/edit.h"
 #include "platform/multiline_edit.h"
@@ -181,6 +182,7 @@ void CDialog::CreateControls() {
             updown->SetBuddy(buddy, res::Has(c.m_style, Style::AlignRight));
         }
         if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            button->installEventFilter(this);
             if (c.m_nId == kIdOk)
                 connect(button, &QAbstractButton::clicked, this, &CDialog::OnOK);
             else if (c.m_nId == kIdCancel)
@@ -292,6 +294,22 @@ void CDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool CDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Qt would click the button of a mnemonic a tenth of a second later,
+    // when the keys of the press may already be up; a dialog clicks it now,
+    // with the focus on it as a click of the mouse gives it.
+    if (event->type() == QEvent::Shortcut) {
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (button && !static_cast<QShortcutEvent*>(event)->isAmbiguous() && button->isEnabled()) {
+            if (button->focusPolicy() & Qt::ClickFocus)
+                button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 QWidget* CDialog::GetDlgItem(int id) const {

@@ -134,6 +134,31 @@ TEST_F(WindowHandlers, AltDClosesAndAltCDoesNot) {
     EXPECT_EQ(m_dlg->result(), QDialog::Accepted);
 }
 
+TEST_F(WindowHandlers, QuickAltDClosesFromItsOwnKeyPress) {
+    Start();
+    Type(idc::kSpeed, "5");
+    // Typed as most people type it: Alt is up again long before a tenth of a
+    // second has passed, and nothing holds it afterwards.
+    QTest::keyPress(m_dlg.get(), Qt::Key_D, Qt::AltModifier);
+    QTest::keyRelease(m_dlg.get(), Qt::Key_D, Qt::AltModifier);
+    QTest::keyRelease(m_dlg.get(), Qt::Key_Alt, Qt::NoModifier);
+    ASSERT_FALSE(QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier));
+    QTest::qWait(300);
+    EXPECT_FALSE(m_dlg->isVisible());
+    EXPECT_EQ(m_dlg->result(), QDialog::Accepted);
+}
+
+TEST_F(WindowHandlers, ModeMnemonicFocusesTheModesFirstInput) {
+    Start();
+    Type(idc::kSpeed, "1750");
+    // Alt+E, "Sp&eed and Power": the button takes the focus as a click
+    // gives it, so the focus goes to the mode's first input, the speed.
+    QTest::keyClick(m_dlg.get(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(m_dlg->State().m_nMode, CalcMode::SpeedAndPower);
+    EXPECT_EQ(Focus(), Item(idc::kSpeed));
+    EXPECT_TRUE(m_dlg->isVisible());
+}
+
 TEST_F(WindowHandlers, TooLongTextKeepsTheWindowOpen) {
     // 14 places in Fixed notation make a pane text of more than 25 characters.
     WriteSetting("Precision", "PrecisionType", "2");
