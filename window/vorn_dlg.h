@@ -32,7 +32,8 @@ namespace vorn {
 class CSkinListCtrl;
 namespace platform {
 class CEdit;
-}
+class CToolTipPlus;
+} // namespace platform
 
 // Control numbers of the calculator window.
 namespace idc {
@@ -138,6 +139,7 @@ public:
     CCalcState& State() { return m_calc; }
     const CCalcState& State() const { return m_calc; }
     CSkinListCtrl& EstimateList() const { return *m_listEstimate; }
+    const platform::CToolTipPlus& ToolTip() const { return *m_toolTip; }
 
     // Members the settings file keeps.
     int m_bExpanded = 0;
@@ -172,6 +174,7 @@ private:
     // The date, the headline values and the frame's bitmaps of the report.
     ReportMembers m_report;
     CSkinListCtrl* m_listEstimate = nullptr;
+    platform::CToolTipPlus* m_toolTip = nullptr;
     QLabel* m_staticLogo = nullptr;
     QLabel* m_staticLogoHover = nullptr;
     QIcon m_hIcon;

@@ -3,10 +3,8 @@
 
 #include <QAbstractButton>
 #include <QEvent>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QToolTip>
 
 #include "app/settings.h"
 #include "app/window_position.h"
@@ -15,6 +13,7 @@
 #include "platform/edit.h"
 #include "platform/keyboard_state.h"
 #include "platform/qt_text.h"
+#include "platform/tool_tip_plus.h"
 #include "platform/window_placement.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
@@ -24,6 +23,11 @@ namespace vorn {
 
 namespace {
 
+// The tips: at most 150 pixels wide, after the mouse has rested 100 ms on a
+// control, for 4 seconds, on a light grey.
+constexpr int kTipMaxWidth = 150;
+constexpr int kTipInitialDelay = 100;
+constexpr int kTipAutoPop = 4000;
 const QColor kTipGround(245, 245, 245);
 
 // The list's columns: title, alignment; the first is 50 pixels wide, the
@@ -218,17 +222,16 @@ void CVornDlg::OnDestroy() {
 }
 
 void CVornDlg::CreateToolTips() {
-    QPalette tips = QToolTip::palette();
-    tips.setColor(QPalette::ToolTipBase, kTipGround);
-    tips.setColor(QPalette::ToolTipText, Qt::black);
-    QToolTip::setPalette(tips);
-    for (const FixedTip& tip : kFixedTips)
-        if (QWidget* w = GetDlgItem(tip.m_nId))
-            w->setToolTip(QString::fromLatin1(tip.m_text));
+    m_toolTip = new platform::CToolTipPlus(this);
+    m_toolTip->SetMaxTipWidth(kTipMaxWidth);
+    m_toolTip->SetInitialDelay(kTipInitialDelay);
+    m_toolTip->SetAutoPop(kTipAutoPop);
+    m_toolTip->SetTipBkColor(kTipGround);
     // These two are made when they are asked for.
     for (int id : {idc::kNotes, idc::kRateInfo})
-        if (QWidget* w = GetDlgItem(id))
-            w->installEventFilter(this);
+        m_toolTip->AddWindowTool(GetDlgItem(id), [this, id] { return OnToolTipNeedText(id); });
+    for (const FixedTip& tip : kFixedTips)
+        m_toolTip->AddWindowTool(GetDlgItem(tip.m_nId), QString::fromLatin1(tip.m_text));
 }
 
 QString CVornDlg::OnToolTipNeedText(int id) const {
@@ -264,15 +267,6 @@ QString CVornDlg::OnEstimateGetDispInfo(int row, int column) const {
 }
 
 bool CVornDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        for (int id : {idc::kNotes, idc::kRateInfo}) {
-            if (watched == GetDlgItem(id)) {
-                const auto* help = static_cast<QHelpEvent*>(event);
-                QToolTip::showText(help->globalPos(), OnToolTipNeedText(id), GetDlgItem(id));
-                return true;
-            }
-        }
-    }
     if (event->type() == QEvent::FocusIn) {
         for (int id : {idc::kSupplyDC, idc::kSupplySingle, idc::kSupplyThree, idc::kVoltage,
                        idc::kPowerFactor, idc::kPFCaption, idc::kEstimateList}) {
