@@ -64,7 +64,13 @@ void CEdit::UpdateValidator() {
 void CEdit::SetReadOnly(bool readOnly) {
     if (isReadOnly() == readOnly)
         return;
+    // Qt gives a field its own arrow or I-beam when it turns read-only or
+    // editable; a cursor the program chose for the field stays.
+    const bool ownCursor = testAttribute(Qt::WA_SetCursor);
+    const QCursor chosen = cursor();
     setReadOnly(readOnly);
+    if (ownCursor)
+        setCursor(chosen);
     ApplyPalette();
 }
 

@@ -7,7 +7,8 @@
 // - userEdited is raised for the user's changes only (each keystroke, paste
 //   or cut); a text written by the program never counts as an edit.
 // - A read-only field takes the dialog's grey ground, an editable one stays
-//   white.
+//   white. Turning read-only or editable keeps the cursor the program chose
+//   for the field.
 
 #include <QColor>
 #include <QLineEdit>

@@ -161,6 +161,7 @@ protected:
 private:
     void ConnectHandlers();
     void CreateToolTips();
+    void ApplyCursor();
     void OnModeSolved();
     void OnSupply(SupplyType supply);
     // Hands a web address to the desktop; says so when no browser took it.

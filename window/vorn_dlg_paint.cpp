@@ -60,9 +60,18 @@ void CVornDlg::mouseMoveEvent(QMouseEvent* event) {
             m_staticLogo->setVisible(!over);
         if (m_staticLogoHover)
             m_staticLogoHover->setVisible(over);
-        setCursor(over ? m_hCursorHand : m_hCursorArrow);
+        ApplyCursor();
     }
     CDialog::mouseMoveEvent(event);
+}
+
+void CVornDlg::ApplyCursor() {
+    // The window chooses the cursor for its controls too: the hand while the
+    // logo is lit, else the arrow, over fields and the list as well.
+    const QCursor& shown = m_bLogoHover ? m_hCursorHand : m_hCursorArrow;
+    setCursor(shown);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->setCursor(shown);
 }
 
 void CVornDlg::mousePressEvent(QMouseEvent* event) {

@@ -114,9 +114,7 @@ bool CVornDlg::OnInitDialog() {
     CreateToolTips();
     m_hCursorHand = res::Cursor(res::kIdcHand);
     m_hCursorArrow = res::Cursor(res::kIdcArrow);
-    setCursor(m_hCursorArrow);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->setCursor(m_hCursorArrow);
+    ApplyCursor();
     if (m_staticLogo)
         m_staticLogo->show();
     if (m_staticLogoHover)
