@@ -14,11 +14,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRawFont>
 #include <QScreen>
 #include <QShortcutEvent>
 
 #include "platform/edit.h"
+#include "platform/font_height.h"
 #include "platform/multiline_edit.h"
 #include "platform/qt_text.h"
 #include "platform/updown.h"
@@ -62,27 +62,6 @@ QString StripMnemonic(const QString& caption) {
         out += caption[i];
     }
     return out;
-}
-
-// The font's cell height as the template's layout counts it: the ascent and
-// descent that the font file gives for its whole character set (the
-// "win" metrics of its OS/2 table), each rounded at the font's pixel size.
-// Toolkits that use the typographic metrics instead would squeeze the dialog
-// vertically. 0 when the font file does not tell.
-int CellHeight(const QFont& font) {
-    const QRawFont raw = QRawFont::fromFont(font);
-    const QByteArray os2 = raw.fontTable("OS/2");
-    const QByteArray head = raw.fontTable("head");
-    if (os2.size() < 78 || head.size() < 20)
-        return 0;
-    const auto u16 = [](const QByteArray& t, int at) {
-        return (static_cast<unsigned char>(t[at]) << 8) | static_cast<unsigned char>(t[at + 1]);
-    };
-    const int unitsPerEm = u16(head, 18);
-    if (unitsPerEm <= 0)
-        return 0;
-    const double em = raw.pixelSize();
-    return qRound(u16(os2, 74) * em / unitsPerEm) + qRound(u16(os2, 76) * em / unitsPerEm);
 }
 
 } // namespace
