@@ -78,8 +78,9 @@ TEST_F(SkinList, HeaderIsPaintedFromItsPieces) {
     // the darkest grey at the bottom, under a dark line that the fill piece
     // makes when it is shrunk into one row (its rows combined with AND).
     EXPECT_EQ(header.pixelColor(20, 0), QColor(66, 66, 66));
-    EXPECT_EQ(header.pixelColor(20, 2), QColor(255, 255, 255));
-    EXPECT_EQ(header.pixelColor(20, 15), QColor(206, 206, 206));
+    // (Right of the last column, where no title covers the strip.)
+    EXPECT_EQ(header.pixelColor(300, 2), QColor(255, 255, 255));
+    EXPECT_EQ(header.pixelColor(300, 15), QColor(206, 206, 206));
     // The first column's start piece: its left column dark.
     EXPECT_EQ(header.pixelColor(0, 1), QColor(91, 91, 91));
     // Each column ends in the end piece's dark right column.
