@@ -224,7 +224,7 @@ QWidget* CDialog::CreateControl(const res::DialogControl& c) {
             box->setFrameShape(res::Has(c.m_style, Style::Border) ? QFrame::StyledPanel
                                                                   : QFrame::NoFrame);
             box->SetNoScroll(res::Has(c.m_style, Style::NoScroll));
-            box->setReadOnly(res::Has(c.m_style, Style::ReadOnly));
+            box->SetReadOnly(res::Has(c.m_style, Style::ReadOnly));
             return box;
         }
         auto* edit = new CEdit(this);

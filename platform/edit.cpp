@@ -1,5 +1,6 @@
 #include "platform/edit.h"
 
+#include <QGuiApplication>
 #include <QValidator>
 
 namespace vorn::platform {
@@ -84,12 +85,22 @@ void CEdit::SetReadOnlyColor(const QColor& color) {
     ApplyPalette();
 }
 
+void CEdit::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange)
+        ApplyPalette();
+    QLineEdit::changeEvent(event);
+}
+
 void CEdit::ApplyPalette() {
     QPalette p = palette();
-    const QColor ground =
-        isReadOnly() && m_readOnlyColor.isValid() ? m_readOnlyColor : QColor(Qt::white);
-    p.setColor(QPalette::Base, ground);
+    p.setColor(QPalette::Base, isReadOnly() || !isEnabled()
+                                   ? (m_readOnlyColor.isValid() ? m_readOnlyColor : FaceColor())
+                                   : QColor(Qt::white));
     setPalette(p);
+}
+
+QColor FaceColor() {
+    return QGuiApplication::palette().color(QPalette::Active, QPalette::Button);
 }
 
 } // namespace vorn::platform

@@ -6,14 +6,18 @@
 //   find one that is too long.
 // - userEdited is raised for the user's changes only (each keystroke, paste
 //   or cut); a text written by the program never counts as an edit.
-// - A read-only field takes the dialog's grey ground, an editable one stays
-//   white. Turning read-only or editable keeps the cursor the program chose
-//   for the field.
+// - A read-only or disabled field is drawn on the face grey of the platform
+//   (or the ground the dialog chooses for it), an editable one on white.
+//   Turning read-only or editable keeps the cursor the program chose for
+//   the field.
 
 #include <QColor>
 #include <QLineEdit>
 
 namespace vorn::platform {
+
+// The face grey with which the platform draws read-only fields.
+QColor FaceColor();
 
 class CEdit : public QLineEdit {
     Q_OBJECT
@@ -35,11 +39,14 @@ public:
     // and selection of a field being typed into stay where they are.
     void SetText(const QString& text);
 
-    // The ground of read-only fields.
+    // The ground of read-only and disabled fields, in place of the face grey.
     void SetReadOnlyColor(const QColor& color);
 
 signals:
     void userEdited(const QString& text);
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void ApplyPalette();

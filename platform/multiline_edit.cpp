@@ -1,5 +1,7 @@
 #include "platform/multiline_edit.h"
 
+#include "platform/edit.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -16,6 +18,13 @@ void CMultiLineEdit::SetNoScroll(bool noScroll) {
     m_bNoScroll = noScroll;
     setVerticalScrollBarPolicy(noScroll ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     m_strAccepted = toPlainText();
+}
+
+void CMultiLineEdit::SetReadOnly(bool readOnly) {
+    setReadOnly(readOnly);
+    QPalette p = palette();
+    p.setColor(QPalette::Base, readOnly ? FaceColor() : QColor(Qt::white));
+    setPalette(p);
 }
 
 QString CMultiLineEdit::Text() const {

@@ -1,7 +1,8 @@
 #pragma once
 // CMultiLineEdit: a text box of several lines that wrap at its width. Enter
 // starts a new line. Without scrolling it takes only as many lines as its box
-// shows: an edit that would need more is undone.
+// shows: an edit that would need more is undone. A read-only box is drawn on
+// the platform's face grey.
 
 #include <QPlainTextEdit>
 
@@ -13,6 +14,7 @@ public:
     explicit CMultiLineEdit(QWidget* parent = nullptr);
 
     void SetNoScroll(bool noScroll);
+    void SetReadOnly(bool readOnly);
 
     // The text with its line breaks as CR LF, the way the text is kept.
     QString Text() const;

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 
 #include "controls/hyper_link.h"
+#include "platform/edit.h"
 #include "platform/multiline_edit.h"
 #include "window/about_dlg.h"
 #include "window_fixture.h"
@@ -72,6 +73,8 @@ TEST_F(AboutBox, AgreementIsReadOnlyAndComplete) {
     auto* box = license.Item<platform::CMultiLineEdit>(1017);
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isReadOnly());
+    const QImage ground = box->viewport()->grab().toImage();
+    EXPECT_EQ(ground.pixelColor(ground.width() - 3, ground.height() - 3), platform::FaceColor());
     const std::string text = AgreementText();
     EXPECT_EQ(license.m_strText, text);
     EXPECT_EQ(text.rfind("Vorn Calculator End-User Agreement\r\n\r\n1. ", 0), 0u);

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 
+#include "platform/edit.h"
 #include "platform/multiline_edit.h"
 #include "platform/updown.h"
 #include "window/dlg_title_notes.h"
@@ -36,6 +37,15 @@ TEST_F(PrecisionDialog, AutoGreysThePlaces) {
     EXPECT_TRUE(dlg.Item<QAbstractButton>(1035)->isChecked());
     EXPECT_TRUE(dlg.Item<QAbstractButton>(1040)->isChecked());
     EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(PrecisionDialog, PlacesAreReadOnlyOnTheFaceGrey) {
+    for (PrecisionType type : {PrecisionType::Auto, PrecisionType::Fixed}) {
+        CPrecisionDlg& dlg = Open({type, 3, true});
+        const QImage places = dlg.PlacesEdit().grab().toImage();
+        EXPECT_EQ(places.pixelColor(places.width() - 3, places.height() / 2), platform::FaceColor())
+            << static_cast<int>(type);
+    }
 }
 
 TEST_F(PrecisionDialog, FixedEnablesTheArrowsWhichStopAtSix) {

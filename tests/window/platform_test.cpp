@@ -8,6 +8,7 @@
 #include "platform/dialog.h"
 #include "platform/edit.h"
 #include "platform/shell.h"
+#include "platform/updown.h"
 #include "platform/window_placement.h"
 #include "res/resource_ids.h"
 #include "window_fixture.h"
@@ -77,6 +78,57 @@ TEST(Edit, WritingTheSameTextKeepsTheCaret) {
     edit.setCursorPosition(2);
     edit.SetText("1750");
     EXPECT_EQ(edit.cursorPosition(), 2);
+}
+
+TEST(UpDown, HeldArrowRepeatsAndShowsItselfPressed) {
+    QWidget host;
+    platform::CEdit buddy(&host);
+    platform::CUpDown arrows(&host);
+    buddy.setGeometry(0, 0, 60, 22);
+    arrows.setGeometry(60, 0, 16, 22);
+    arrows.SetBuddy(&buddy, false);
+    arrows.SetRange(0, 100);
+    buddy.SetText("0");
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    const QImage released = arrows.grab().toImage();
+
+    const QPoint up(arrows.width() / 2, 3);
+    QTest::mousePress(&arrows, Qt::LeftButton, {}, up);
+    EXPECT_EQ(buddy.text(), "1"); // the first step comes with the press
+    EXPECT_EQ(arrows.PressedArrow(), 1);
+    EXPECT_NE(arrows.grab().toImage(), released);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return buddy.text().toInt() >= 4; }, 5000));
+    QTest::mouseRelease(&arrows, Qt::LeftButton, {}, up);
+    const QString stopped = buddy.text();
+    QTest::qWait(400);
+    EXPECT_EQ(buddy.text(), stopped);
+    EXPECT_EQ(arrows.PressedArrow(), 0);
+    EXPECT_EQ(arrows.grab().toImage(), released);
+}
+
+TEST(Edit, GroundIsWhiteOnlyWhileEditable) {
+    const struct {
+        const char* m_name;
+        bool m_bReadOnly;
+        bool m_bEnabled;
+        QColor m_ground;
+    } cases[] = {
+        {"editable", false, true, Qt::white},
+        {"read_only", true, true, platform::FaceColor()},
+        {"disabled", false, false, platform::FaceColor()},
+        {"read_only_disabled", true, false, platform::FaceColor()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        platform::CEdit edit;
+        edit.resize(60, 22);
+        edit.SetReadOnly(c.m_bReadOnly);
+        edit.setEnabled(c.m_bEnabled);
+        edit.show();
+        const QImage image = edit.grab().toImage();
+        EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), c.m_ground);
+    }
 }
 
 TEST(Shell, OnlyWebAndMailAddressesAreHandedOn) {
