@@ -1,5 +1,7 @@
 #include "platform/edit.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QValidator>
 
@@ -7,18 +9,50 @@ namespace vorn::platform {
 
 namespace {
 
-// Refuses typed input that would make the text longer than the limit or,
-// for a field that does not scroll, wider than the field.
+// Holds what the user types, pastes or drops within the limit and, for a
+// field that does not scroll, within its width: of an insertion that would
+// go past them, the beginning that fits goes in; when nothing of it fits,
+// the insertion is refused. Deleting is always allowed, and what the program
+// writes is kept whole.
 class InputLimit : public QValidator {
 public:
     explicit InputLimit(CEdit* edit) : QValidator(edit), m_edit(edit) {}
 
-    State validate(QString& input, int&) const override {
-        if (m_edit->LimitText() > 0 && input.size() > m_edit->LimitText())
+    State validate(QString& input, int& pos) const override {
+        if (m_edit->IsWriting() || m_edit->Fits(input))
+            return Acceptable;
+        // The inserted run ends at the caret; what follows the caret is what
+        // followed the insertion before it, and the run starts where the text
+        // first differs from what it was.
+        const QString& before = m_edit->ShownText();
+        const qsizetype tail = input.size() - pos;
+        if (pos < 0 || tail < 0 || tail > before.size())
             return Invalid;
-        if (m_edit->FitsToWidth() &&
-            m_edit->fontMetrics().horizontalAdvance(input) > m_edit->TextRoom())
+        qsizetype start = 0;
+        const qsizetype lastStart = std::min<qsizetype>(pos, before.size() - tail);
+        while (start < lastStart && input[start] == before[start])
+            ++start;
+        const QString head = input.left(start);
+        const QString inserted = input.mid(start, pos - start);
+        const QString rest = input.mid(pos);
+        if (inserted.isEmpty())
+            return Acceptable;
+        if (!m_edit->Fits(head + rest))
             return Invalid;
+
+        qsizetype fits = 0; // the longest beginning of the run that fits
+        qsizetype over = inserted.size();
+        while (over - fits > 1) {
+            const qsizetype mid = fits + (over - fits) / 2;
+            if (m_edit->Fits(head + inserted.left(mid) + rest))
+                fits = mid;
+            else
+                over = mid;
+        }
+        if (fits == 0)
+            return Invalid;
+        input = head + inserted.left(fits) + rest;
+        pos = static_cast<int>(start + fits);
         return Acceptable;
     }
 
@@ -33,6 +67,14 @@ CEdit::CEdit(QWidget* parent) : QLineEdit(parent) {
     // program writes.
     setMaxLength(32767);
     connect(this, &QLineEdit::textEdited, this, &CEdit::userEdited);
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_strShown = text; });
+}
+
+bool CEdit::Fits(const QString& text) const {
+    if (m_nLimit > 0 && text.size() > m_nLimit)
+        return false;
+    return !m_bFitToWidth || fontMetrics().horizontalAdvance(text) <= TextRoom();
 }
 
 void CEdit::SetLimitText(int limit) {
@@ -76,8 +118,11 @@ void CEdit::SetReadOnly(bool readOnly) {
 }
 
 void CEdit::SetText(const QString& text) {
-    if (this->text() != text)
-        setText(text);
+    if (this->text() == text)
+        return;
+    m_bWriting = true;
+    setText(text);
+    m_bWriting = false;
 }
 
 void CEdit::SetReadOnlyColor(const QColor& color) {

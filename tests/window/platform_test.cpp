@@ -2,6 +2,7 @@
 // desktop hand-offs.
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -58,6 +59,52 @@ TEST(Edit, LimitHoldsForTypingNotForTheProgram) {
     EXPECT_EQ(edit.text(), "12345");
     edit.SetText("123456789");
     EXPECT_EQ(edit.text(), "123456789");
+}
+
+TEST(Edit, PasteTakesThePartThatFits) {
+    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    const QString digits30 = QStringLiteral("123456789012345678901234567890");
+    const struct {
+        const char* m_name;
+        QString m_before;
+        int m_nCaret;
+        int m_nSelected; // characters selected from the caret on
+        QString m_pasted;
+        QString m_after;
+    } cases[] = {
+        {"whole_when_it_fits", "12", 1, 0, "ab", "1ab2"},
+        {"into_an_empty_field", "", 0, 0, digits30, digits30.left(25)},
+        {"between_two_characters", "12", 1, 0, letters, "1" + letters.left(23) + "2"},
+        {"over_a_selection", "1234567890", 2, 5, letters, "12" + letters.left(20) + "890"},
+        {"nothing_into_a_full_field", digits30.left(25), 25, 0, "x", digits30.left(25)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        platform::CEdit edit;
+        edit.SetLimitText(25);
+        edit.show();
+        edit.setFocus();
+        edit.SetText(c.m_before);
+        edit.setSelection(c.m_nCaret, c.m_nSelected);
+        if (c.m_nSelected == 0)
+            edit.setCursorPosition(c.m_nCaret);
+        QGuiApplication::clipboard()->setText(c.m_pasted);
+        QTest::keySequence(&edit, QKeySequence::Paste);
+        EXPECT_EQ(edit.text(), c.m_after);
+    }
+}
+
+TEST(Edit, TooLongProgramTextCanBeShortenedNotLengthened) {
+    platform::CEdit edit;
+    edit.SetLimitText(5);
+    edit.show();
+    edit.setFocus();
+    edit.SetText("123456789");
+    edit.setCursorPosition(9);
+    QTest::keyClick(&edit, '0');
+    EXPECT_EQ(edit.text(), "123456789");
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text(), "12345678");
 }
 
 TEST(Edit, ProgramWritesAreNoEdits) {
