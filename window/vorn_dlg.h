@@ -151,6 +151,7 @@ protected:
     QWidget* CreateControl(const res::DialogControl& control) override;
     void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     // Painting and the logo (vorn_dlg_paint.cpp).
     void paintEvent(QPaintEvent* event) override;
@@ -162,6 +163,7 @@ private:
     void ConnectHandlers();
     void CreateToolTips();
     void ApplyCursor();
+    void FitWidthToRightEdge();
     void OnModeSolved();
     void OnSupply(SupplyType supply);
     // Hands a web address to the desktop; says so when no browser took it.
@@ -182,6 +184,7 @@ private:
     QCursor m_hCursorHand;
     QCursor m_hCursorArrow;
     QRect m_rcLogo;
+    int m_nRightEdge = 0; // of the frame that marks the window's width, in client pixels
     bool m_bLogoHover = false;
     bool m_bInitialized = false;
     bool m_bDestroyed = false;

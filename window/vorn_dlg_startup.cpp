@@ -172,7 +172,8 @@ void CVornDlg::ToggleExpansion(int smallFrame, int largeFrame, int buttonId) {
     // The target frame's right edge becomes the window's; the left and top
     // edges stay where they are.
     const int right = target->geometry().x() + target->geometry().width();
-    setFixedWidth(right);
+    m_nRightEdge = right;
+    FitWidthToRightEdge();
 
     // What is cut off can not take the focus.
     for (QObject* child : children()) {
@@ -181,6 +182,21 @@ void CVornDlg::ToggleExpansion(int smallFrame, int largeFrame, int buttonId) {
             w->setEnabled(w->geometry().x() + w->geometry().width() <= right);
     }
     AdvanceFocus();
+}
+
+void CVornDlg::FitWidthToRightEdge() {
+    // The outer right edge, frame included, is the target frame's right
+    // edge: the window's own right border lies over the target's last
+    // pixels. A frame the desktop has not drawn yet counts as none, until
+    // the window is shown.
+    const int border = frameGeometry().right() - geometry().right();
+    if (m_nRightEdge > 0)
+        setFixedWidth(m_nRightEdge - border);
+}
+
+void CVornDlg::showEvent(QShowEvent* event) {
+    CDialog::showEvent(event);
+    FitWidthToRightEdge();
 }
 
 void CVornDlg::OnMoreLess() {
