@@ -186,6 +186,7 @@ private:
     QRect m_rcLogo;
     int m_nRightEdge = 0; // of the frame that marks the window's width, in client pixels
     bool m_bLogoHover = false;
+    bool m_bBroughtOnScreen = false; // the stored place lay on no screen
     bool m_bInitialized = false;
     bool m_bDestroyed = false;
 };

@@ -126,9 +126,9 @@ bool CVornDlg::OnInitDialog() {
         platform::Placement placement;
         placement.m_nFlags = stored->m_nFlags;
         placement.m_nShowCmd = stored->m_nShowCmd;
-        placement.m_rcNormal = QRect(QPoint(stored->m_nLeft, stored->m_nTop),
-                                     QPoint(stored->m_nRight - 1, stored->m_nBottom - 1));
-        platform::SetWindowPlacement(this, placement);
+        placement.m_rcNormal =
+            platform::StoredRect(stored->m_nLeft, stored->m_nTop, frameGeometry().size());
+        m_bBroughtOnScreen = platform::SetWindowPlacement(this, placement);
     }
 
     ApplyReadOnly();
@@ -197,6 +197,12 @@ void CVornDlg::FitWidthToRightEdge() {
 void CVornDlg::showEvent(QShowEvent* event) {
     CDialog::showEvent(event);
     FitWidthToRightEdge();
+    // A stored place on no screen was brought onto one before the window
+    // had its frame; with the frame it must still lie wholly on it.
+    if (m_bBroughtOnScreen) {
+        m_bBroughtOnScreen = false;
+        move(platform::WhollyOnScreen(frameGeometry()).topLeft());
+    }
 }
 
 void CVornDlg::OnMoreLess() {

@@ -132,6 +132,24 @@ TEST_F(WindowStartup, PositionOffEveryScreenIsBroughtBack) {
     EXPECT_TRUE(screen.intersects(dlg.frameGeometry()));
 }
 
+TEST_F(WindowStartup, PositionsAtTheLimitsOfTheNumbersOpenWhollyOnAScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const char* position :
+         {"0,1,2147483647,100", "0,1,-2147483648,-2147483648", "0,1,2147483647,2147483647",
+          "0,1,-2147483648,100", "0,1,2147483000,-2147483000,0,0"}) {
+        if (m_dlg) {
+            m_dlg->reject(); // writes its own position, which the next line replaces
+            m_dlg.reset();
+        }
+        WriteSetting("CE", "Expand", "0"); // small enough for any screen
+        WriteSetting("Window", "position", position);
+        CVornDlg& dlg = Start();
+        // Moved onto the screen, not shrunk to nothing on the way.
+        EXPECT_GT(dlg.frameGeometry().width(), 300) << position;
+        EXPECT_TRUE(screen.contains(dlg.frameGeometry())) << position;
+    }
+}
+
 TEST_F(WindowStartup, ColumnsShareTheListWidth) {
     CVornDlg& dlg = Start();
     const CSkinListCtrl& list = dlg.EstimateList();
