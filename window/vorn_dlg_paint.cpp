@@ -2,7 +2,8 @@
 // expanded window, the logo that lights up under the mouse and opens the
 // maker's web site, the cursors, and the window's menu with the About box and
 // the agreement. (Desktops do not let a program add to the title bar's menu,
-// so the two commands sit in the menu of the window's ground.)
+// so the two commands sit in the menu of the window's ground, which a right
+// click, the Menu key or Shift+F10 opens.)
 
 #include <QContextMenuEvent>
 #include <QLabel>

@@ -3,9 +3,12 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 
+#include "platform/context_menu_keys.h"
 #include "platform/dialog.h"
 #include "platform/edit.h"
 #include "platform/shell.h"
@@ -176,6 +179,42 @@ TEST(Edit, GroundIsWhiteOnlyWhileEditable) {
         const QImage image = edit.grab().toImage();
         EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), c.m_ground);
     }
+}
+
+TEST(ContextMenuKeys, OpenTheFocusedControlsOwnMenuOrTheWindows) {
+    struct Menus : QWidget {
+        using QWidget::QWidget;
+        void contextMenuEvent(QContextMenuEvent* event) override {
+            reasons.push_back(event->reason());
+        }
+        std::vector<QContextMenuEvent::Reason> reasons;
+    };
+    Menus window;
+    Menus own(&window);
+    QLineEdit field(&window);
+    own.setFocusPolicy(Qt::StrongFocus);
+    own.setGeometry(0, 0, 50, 20);
+    field.setGeometry(0, 30, 50, 20);
+    platform::RouteContextMenuKeys(&window);
+    platform::MarkOwnContextMenu(&own);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    own.setFocus();
+    QTest::keyClick(&own, Qt::Key_Menu);
+    QTest::keyClick(&own, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(own.reasons.size(), 2u);
+    EXPECT_TRUE(window.reasons.empty());
+
+    // Qt's own menu of a text field is not the program's: the window's opens.
+    field.setFocus();
+    QTest::keyClick(&field, Qt::Key_Menu);
+    QTest::keyClick(&field, Qt::Key_F10, Qt::ShiftModifier);
+    QTest::keyClick(&field, Qt::Key_F10); // F10 alone is no menu key
+    ASSERT_EQ(window.reasons.size(), 2u);
+    EXPECT_EQ(window.reasons[0], QContextMenuEvent::Keyboard);
+    EXPECT_EQ(own.reasons.size(), 2u);
 }
 
 TEST(Shell, OnlyWebAndMailAddressesAreHandedOn) {
