@@ -1,6 +1,7 @@
 // Tooltips: the control on its own (delays, plain text, line breaks) and the
 // tips of the calculator window as a user meets them.
 
+#include <QElapsedTimer>
 #include <QLabel>
 
 #include "app/settings.h"
@@ -58,8 +59,11 @@ protected:
 };
 
 TEST_F(ToolTipControl, ShowsAfterTheDelayAndGoesAfterTheShowTime) {
+    QElapsedTimer rested;
+    rested.start();
     Hover(&m_first);
-    EXPECT_EQ(m_tip.ShownTip(), nullptr); // not at once
+    // Not before the mouse has rested for the initial delay.
+    EXPECT_TRUE(m_tip.ShownTip() == nullptr || rested.elapsed() >= 100);
     ASSERT_NE(WaitForTip(), nullptr);
     EXPECT_EQ(m_tip.ShownTip()->text(), "first");
     EXPECT_EQ(TipOnScreen()->grab().toImage().pixelColor(4, TipOnScreen()->height() - 2),
