@@ -6,6 +6,7 @@
 
 #include "controls/mem_dc.h"
 #include "controls/skin_colours.h"
+#include "platform/font_height.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
 
@@ -35,6 +36,11 @@ CSkinHeaderCtrl::CSkinHeaderCtrl(QWidget* parent) : QHeaderView(Qt::Horizontal, 
     setFixedHeight(17);
 }
 
+QFont CSkinHeaderCtrl::TitleFont() {
+    // Height 12 is the height of the character cell, not of the em.
+    return platform::FontOfCellHeight(QFont(QStringLiteral("Tahoma")), 12);
+}
+
 void CSkinHeaderCtrl::paintEvent(QPaintEvent*) {
     QPainter paint(viewport());
     const QRect client = viewport()->rect();
@@ -50,10 +56,7 @@ void CSkinHeaderCtrl::paintEvent(QPaintEvent*) {
     if (!fill.isNull())
         dc.drawImage(QRect(client.left() + 2, 0, client.width(), 16), fill, QRect(0, 0, 1, 12));
 
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(12);
-    dc.setFont(font);
-    dc.setPen(Qt::black);
+    dc.setFont(TitleFont());
 
     for (int i = 0; i < count(); ++i) {
         if (isSectionHidden(i))
@@ -74,6 +77,7 @@ void CSkinHeaderCtrl::paintEvent(QPaintEvent*) {
         if (!end.isNull())
             dc.drawImage(QPoint(r.right() + 1 - 2, 0), end);
 
+        dc.setPen(Qt::black);
         const QRect text = r.adjusted(2, 2, -2, -2);
         const QString title =
             model() ? model()->headerData(i, orientation()).toString() : QString();

@@ -2,7 +2,8 @@
 // CSkinHeaderCtrl: the estimate list's column header, painted from three
 // bitmap pieces (a start piece for the first column on screen, a fill strip
 // and an end piece per column) on the skin grey, with every title centred in
-// "Tahoma" and cut with an ellipsis where it does not fit.
+// black "Tahoma" with a cell 12 pixels high, and cut with an ellipsis where
+// it does not fit.
 
 #include <QHeaderView>
 
@@ -12,6 +13,9 @@ class CSkinHeaderCtrl : public QHeaderView {
     Q_OBJECT
 public:
     explicit CSkinHeaderCtrl(QWidget* parent = nullptr);
+
+    // The font of the column titles.
+    static QFont TitleFont();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -14,10 +14,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRawFont>
 #include <QScreen>
+#include <QShortcutEvent>
 
 #include "platform/edit.h"
+#include "platform/font_height.h"
 #include "platform/multiline_edit.h"
 #include "platform/qt_text.h"
 #include "platform/updown.h"
@@ -61,27 +62,6 @@ QString StripMnemonic(const QString& caption) {
         out += caption[i];
     }
     return out;
-}
-
-// The font's cell height as the template's layout counts it: the ascent and
-// descent that the font file gives for its whole character set (the
-// "win" metrics of its OS/2 table), each rounded at the font's pixel size.
-// Toolkits that use the typographic metrics instead would squeeze the dialog
-// vertically. 0 when the font file does not tell.
-int CellHeight(const QFont& font) {
-    const QRawFont raw = QRawFont::fromFont(font);
-    const QByteArray os2 = raw.fontTable("OS/2");
-    const QByteArray head = raw.fontTable("head");
-    if (os2.size() < 78 || head.size() < 20)
-        return 0;
-    const auto u16 = [](const QByteArray& t, int at) {
-        return (static_cast<unsigned char>(t[at]) << 8) | static_cast<unsigned char>(t[at + 1]);
-    };
-    const int unitsPerEm = u16(head, 18);
-    if (unitsPerEm <= 0)
-        return 0;
-    const double em = raw.pixelSize();
-    return qRound(u16(os2, 74) * em / unitsPerEm) + qRound(u16(os2, 76) * em / unitsPerEm);
 }
 
 } // namespace
@@ -181,6 +161,7 @@ void CDialog::CreateControls() {
             updown->SetBuddy(buddy, res::Has(c.m_style, Style::AlignRight));
         }
         if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            button->installEventFilter(this);
             if (c.m_nId == kIdOk)
                 connect(button, &QAbstractButton::clicked, this, &CDialog::OnOK);
             else if (c.m_nId == kIdCancel)
@@ -243,7 +224,7 @@ QWidget* CDialog::CreateControl(const res::DialogControl& c) {
             box->setFrameShape(res::Has(c.m_style, Style::Border) ? QFrame::StyledPanel
                                                                   : QFrame::NoFrame);
             box->SetNoScroll(res::Has(c.m_style, Style::NoScroll));
-            box->setReadOnly(res::Has(c.m_style, Style::ReadOnly));
+            box->SetReadOnly(res::Has(c.m_style, Style::ReadOnly));
             return box;
         }
         auto* edit = new CEdit(this);
@@ -292,6 +273,22 @@ void CDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool CDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Qt would click the button of a mnemonic a tenth of a second later,
+    // when the keys of the press may already be up; a dialog clicks it now,
+    // with the focus on it as a click of the mouse gives it.
+    if (event->type() == QEvent::Shortcut) {
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (button && !static_cast<QShortcutEvent*>(event)->isAmbiguous() && button->isEnabled()) {
+            if (button->focusPolicy() & Qt::ClickFocus)
+                button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 QWidget* CDialog::GetDlgItem(int id) const {

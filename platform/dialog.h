@@ -7,6 +7,10 @@
 // Template order is creation order, so it is the tab order; only controls
 // marked as tab stops take part in it. Radio buttons are gathered into their
 // groups, which exchange the index of the checked button (-1 for none).
+//
+// A button's mnemonic (Alt and its underlined letter) acts as a click on it
+// at once, while the key press that chose it is still being handled, so a
+// handler that looks at the keyboard sees the keys of that press.
 
 #include <span>
 #include <vector>
@@ -77,6 +81,7 @@ protected:
     void CreateControls();
 
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Makes the widget of one control; the default covers every kind with
     // Qt's own widgets.

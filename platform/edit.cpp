@@ -1,23 +1,58 @@
 #include "platform/edit.h"
 
+#include <algorithm>
+
+#include <QGuiApplication>
 #include <QValidator>
 
 namespace vorn::platform {
 
 namespace {
 
-// Refuses typed input that would make the text longer than the limit or,
-// for a field that does not scroll, wider than the field.
+// Holds what the user types, pastes or drops within the limit and, for a
+// field that does not scroll, within its width: of an insertion that would
+// go past them, the beginning that fits goes in; when nothing of it fits,
+// the insertion is refused. Deleting is always allowed, and what the program
+// writes is kept whole.
 class InputLimit : public QValidator {
 public:
     explicit InputLimit(CEdit* edit) : QValidator(edit), m_edit(edit) {}
 
-    State validate(QString& input, int&) const override {
-        if (m_edit->LimitText() > 0 && input.size() > m_edit->LimitText())
+    State validate(QString& input, int& pos) const override {
+        if (m_edit->IsWriting() || m_edit->Fits(input))
+            return Acceptable;
+        // The inserted run ends at the caret; what follows the caret is what
+        // followed the insertion before it, and the run starts where the text
+        // first differs from what it was.
+        const QString& before = m_edit->ShownText();
+        const qsizetype tail = input.size() - pos;
+        if (pos < 0 || tail < 0 || tail > before.size())
             return Invalid;
-        if (m_edit->FitsToWidth() &&
-            m_edit->fontMetrics().horizontalAdvance(input) > m_edit->TextRoom())
+        qsizetype start = 0;
+        const qsizetype lastStart = std::min<qsizetype>(pos, before.size() - tail);
+        while (start < lastStart && input[start] == before[start])
+            ++start;
+        const QString head = input.left(start);
+        const QString inserted = input.mid(start, pos - start);
+        const QString rest = input.mid(pos);
+        if (inserted.isEmpty())
+            return Acceptable;
+        if (!m_edit->Fits(head + rest))
             return Invalid;
+
+        qsizetype fits = 0; // the longest beginning of the run that fits
+        qsizetype over = inserted.size();
+        while (over - fits > 1) {
+            const qsizetype mid = fits + (over - fits) / 2;
+            if (m_edit->Fits(head + inserted.left(mid) + rest))
+                fits = mid;
+            else
+                over = mid;
+        }
+        if (fits == 0)
+            return Invalid;
+        input = head + inserted.left(fits) + rest;
+        pos = static_cast<int>(start + fits);
         return Acceptable;
     }
 
@@ -32,6 +67,14 @@ CEdit::CEdit(QWidget* parent) : QLineEdit(parent) {
     // program writes.
     setMaxLength(32767);
     connect(this, &QLineEdit::textEdited, this, &CEdit::userEdited);
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_strShown = text; });
+}
+
+bool CEdit::Fits(const QString& text) const {
+    if (m_nLimit > 0 && text.size() > m_nLimit)
+        return false;
+    return !m_bFitToWidth || fontMetrics().horizontalAdvance(text) <= TextRoom();
 }
 
 void CEdit::SetLimitText(int limit) {
@@ -64,13 +107,22 @@ void CEdit::UpdateValidator() {
 void CEdit::SetReadOnly(bool readOnly) {
     if (isReadOnly() == readOnly)
         return;
+    // Qt gives a field its own arrow or I-beam when it turns read-only or
+    // editable; a cursor the program chose for the field stays.
+    const bool ownCursor = testAttribute(Qt::WA_SetCursor);
+    const QCursor chosen = cursor();
     setReadOnly(readOnly);
+    if (ownCursor)
+        setCursor(chosen);
     ApplyPalette();
 }
 
 void CEdit::SetText(const QString& text) {
-    if (this->text() != text)
-        setText(text);
+    if (this->text() == text)
+        return;
+    m_bWriting = true;
+    setText(text);
+    m_bWriting = false;
 }
 
 void CEdit::SetReadOnlyColor(const QColor& color) {
@@ -78,12 +130,22 @@ void CEdit::SetReadOnlyColor(const QColor& color) {
     ApplyPalette();
 }
 
+void CEdit::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange)
+        ApplyPalette();
+    QLineEdit::changeEvent(event);
+}
+
 void CEdit::ApplyPalette() {
     QPalette p = palette();
-    const QColor ground =
-        isReadOnly() && m_readOnlyColor.isValid() ? m_readOnlyColor : QColor(Qt::white);
-    p.setColor(QPalette::Base, ground);
+    p.setColor(QPalette::Base, isReadOnly() || !isEnabled()
+                                   ? (m_readOnlyColor.isValid() ? m_readOnlyColor : FaceColor())
+                                   : QColor(Qt::white));
     setPalette(p);
+}
+
+QColor FaceColor() {
+    return QGuiApplication::palette().color(QPalette::Active, QPalette::Button);
 }
 
 } // namespace vorn::platform

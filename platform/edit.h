@@ -1,18 +1,24 @@
 #pragma once
 // CEdit: a one-line text field as the dialogs expect it.
 //
-// - The limit on its length holds for what the user types or pastes; a text
-//   the program writes is kept whole, so that a check of the texts can still
-//   find one that is too long.
+// - The limit on its length holds for what the user types, pastes or drops:
+//   of a paste that is too long, the part that fits goes in. A text the
+//   program writes (SetText) is kept whole, so that a check of the texts can
+//   still find one that is too long.
 // - userEdited is raised for the user's changes only (each keystroke, paste
 //   or cut); a text written by the program never counts as an edit.
-// - A read-only field takes the dialog's grey ground, an editable one stays
-//   white.
+// - A read-only or disabled field is drawn on the face grey of the platform
+//   (or the ground the dialog chooses for it), an editable one on white.
+//   Turning read-only or editable keeps the cursor the program chose for
+//   the field.
 
 #include <QColor>
 #include <QLineEdit>
 
 namespace vorn::platform {
+
+// The face grey with which the platform draws read-only fields.
+QColor FaceColor();
 
 class CEdit : public QLineEdit {
     Q_OBJECT
@@ -27,18 +33,26 @@ public:
     void SetFitToWidth(bool fit);
     bool FitsToWidth() const { return m_bFitToWidth; }
     int TextRoom() const;
+    // Whether a text keeps within the limit and, where that counts, the width.
+    bool Fits(const QString& text) const;
 
     void SetReadOnly(bool readOnly);
 
     // Writes the text unless the field already holds it, so that the caret
     // and selection of a field being typed into stay where they are.
     void SetText(const QString& text);
+    bool IsWriting() const { return m_bWriting; }
+    // The text as it stood before the change being checked.
+    const QString& ShownText() const { return m_strShown; }
 
-    // The ground of read-only fields.
+    // The ground of read-only and disabled fields, in place of the face grey.
     void SetReadOnlyColor(const QColor& color);
 
 signals:
     void userEdited(const QString& text);
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void ApplyPalette();
@@ -46,6 +60,8 @@ private:
 
     int m_nLimit = 0;
     bool m_bFitToWidth = false;
+    bool m_bWriting = false;
+    QString m_strShown;
     QColor m_readOnlyColor;
 };
 

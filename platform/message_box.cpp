@@ -25,6 +25,7 @@ void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon) {
     box.setText(text);
     box.setIcon(icon == MessageIcon::Information ? QMessageBox::Information
                 : icon == MessageIcon::Error     ? QMessageBox::Critical
+                : icon == MessageIcon::None      ? QMessageBox::NoIcon
                                                  : QMessageBox::Warning);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();

@@ -1,8 +1,15 @@
 #include "platform/multiline_edit.h"
 
+#include "platform/edit.h"
+
+#include <algorithm>
+
 #include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
 
 namespace vorn::platform {
 
@@ -16,6 +23,13 @@ void CMultiLineEdit::SetNoScroll(bool noScroll) {
     m_bNoScroll = noScroll;
     setVerticalScrollBarPolicy(noScroll ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     m_strAccepted = toPlainText();
+}
+
+void CMultiLineEdit::SetReadOnly(bool readOnly) {
+    setReadOnly(readOnly);
+    QPalette p = palette();
+    p.setColor(QPalette::Base, readOnly ? FaceColor() : QColor(Qt::white));
+    setPalette(p);
 }
 
 QString CMultiLineEdit::Text() const {
@@ -35,22 +49,102 @@ void CMultiLineEdit::SetText(const QString& text) {
     m_strAccepted = plain;
 }
 
-bool CMultiLineEdit::Overflows() const {
-    // The lines laid out, each block counting its wrapped lines.
+int CMultiLineEdit::LineCount(const QString& text) const {
+    // Broken into lines as this box breaks its own text: the width of its
+    // lines is read off its first block, laid out for the purpose.
+    const QTextBlock first = document()->begin();
+    document()->documentLayout()->blockBoundingRect(first);
+    const qreal width = first.layout() && first.layout()->lineCount() > 0
+                            ? first.layout()->lineAt(0).width()
+                            : viewport()->width() - 2 * document()->documentMargin();
     int lines = 0;
-    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
-        lines += std::max(1, b.layout() ? b.layout()->lineCount() : 1);
-    const int lineHeight = fontMetrics().lineSpacing();
-    const int room = std::max(
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, document()->defaultFont());
+        layout.setTextOption(document()->defaultTextOption());
+        layout.beginLayout();
+        int count = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            ++count;
+        }
+        layout.endLayout();
+        lines += std::max(1, count);
+    }
+    return lines;
+}
+
+int CMultiLineEdit::RoomInLines() const {
+    const int lineHeight = std::max(1, fontMetrics().lineSpacing());
+    return std::max(
         1, (viewport()->height() - 2 * static_cast<int>(document()->documentMargin()) + 2) /
-               std::max(1, lineHeight));
-    return lines > room;
+               lineHeight);
+}
+
+bool CMultiLineEdit::Fits(const QString& text) const {
+    return LineCount(text) <= RoomInLines();
+}
+
+QString CMultiLineEdit::TextWith(const QString& inserted) const {
+    const QTextCursor c = textCursor();
+    QString text = toPlainText();
+    text.replace(c.selectionStart(), c.selectionEnd() - c.selectionStart(), inserted);
+    return text;
+}
+
+void CMultiLineEdit::keyPressEvent(QKeyEvent* event) {
+    // A key that would add a line the box has no room for does nothing.
+    if (m_bNoScroll && !isReadOnly()) {
+        const Qt::KeyboardModifiers mods =
+            event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        QString typed;
+        if (mods == Qt::NoModifier) {
+            if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+                typed = QStringLiteral("\n");
+            else if (!event->text().isEmpty() && event->text().at(0).isPrint())
+                typed = event->text();
+        }
+        if (!typed.isEmpty() && !Fits(TextWith(typed))) {
+            event->accept();
+            return;
+        }
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void CMultiLineEdit::insertFromMimeData(const QMimeData* source) {
+    if (!m_bNoScroll || isReadOnly() || !source) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    // Of a paste or drop, the beginning that fits goes in, as one step that
+    // Undo takes back.
+    QString text = source->text();
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // More characters than the box has pixels of lines can never fit.
+    text.truncate(static_cast<qsizetype>(RoomInLines()) * (viewport()->width() + 1));
+    qsizetype fits = 0;
+    qsizetype over = text.size() + 1;
+    while (over - fits > 1) {
+        const qsizetype mid = fits + (over - fits) / 2;
+        if (Fits(TextWith(text.left(mid))))
+            fits = mid;
+        else
+            over = mid;
+    }
+    if (fits == 0)
+        return;
+    QTextCursor c = textCursor();
+    c.insertText(text.left(fits));
+    setTextCursor(c);
+    ensureCursorVisible();
 }
 
 void CMultiLineEdit::RefuseOverflow() {
     if (m_bRestoring || !m_bNoScroll)
         return;
-    if (!Overflows()) {
+    // A way in that the checks above do not see (an input method, say).
+    if (Fits(toPlainText())) {
         m_strAccepted = toPlainText();
         return;
     }

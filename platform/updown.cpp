@@ -14,6 +14,8 @@ namespace vorn::platform {
 
 CUpDown::CUpDown(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
+    m_repeat.setSingleShot(true);
+    connect(&m_repeat, &QTimer::timeout, this, &CUpDown::OnRepeat);
 }
 
 void CUpDown::SetBuddy(CEdit* buddy, bool alignRight) {
@@ -46,32 +48,79 @@ void CUpDown::Step(int delta) {
     m_buddy->SetText(QString::number(value));
 }
 
+QRect CUpDown::ArrowRect(int arrow) const {
+    const int half = height() / 2;
+    return arrow > 0 ? QRect(0, 0, width(), half) : QRect(0, half, width(), height() - half);
+}
+
 void CUpDown::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const int half = height() / 2;
-    const QRect up(0, 0, width(), half);
-    const QRect down(0, half, width(), height() - half);
-    for (const auto& [rect, arrow] : {std::pair{up, QStyle::PE_IndicatorArrowUp},
-                                      std::pair{down, QStyle::PE_IndicatorArrowDown}}) {
+    for (const auto& [arrow, primitive] : {std::pair{1, QStyle::PE_IndicatorArrowUp},
+                                           std::pair{-1, QStyle::PE_IndicatorArrowDown}}) {
+        const QRect rect = ArrowRect(arrow);
+        const bool pressed = m_nPressed == arrow && m_bOverPressed;
         QStyleOptionButton button;
         button.initFrom(this);
         button.rect = rect;
+        button.state |= pressed ? QStyle::State_Sunken : QStyle::State_Raised;
         style()->drawControl(QStyle::CE_PushButtonBevel, &button, &p, this);
         QStyleOption o;
         o.initFrom(this);
-        o.rect = rect.adjusted(2, 1, -2, -1);
-        style()->drawPrimitive(arrow, &o, &p, this);
+        // A pressed arrow moves down and right with its face, by a pixel.
+        o.rect = rect.adjusted(2, 1, -2, -1).translated(pressed ? QPoint(1, 1) : QPoint());
+        style()->drawPrimitive(primitive, &o, &p, this);
     }
 }
 
 void CUpDown::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !isEnabled())
+        return;
+    m_nPressed = event->position().y() < height() / 2.0 ? 1 : -1;
+    m_bOverPressed = true;
+    update();
+    Step(m_nPressed);
+    m_repeat.start(style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, this));
+}
+
+void CUpDown::mouseMoveEvent(QMouseEvent* event) {
+    if (m_nPressed == 0)
+        return;
+    const bool over = ArrowRect(m_nPressed).contains(event->position().toPoint());
+    if (over != m_bOverPressed) {
+        m_bOverPressed = over;
+        update();
+    }
+}
+
+void CUpDown::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        Step(event->position().y() < height() / 2.0 ? 1 : -1);
+        Release();
+}
+
+void CUpDown::Release() {
+    m_repeat.stop();
+    if (m_nPressed != 0) {
+        m_nPressed = 0;
+        m_bOverPressed = false;
+        update();
+    }
+}
+
+void CUpDown::OnRepeat() {
+    if (m_nPressed == 0)
+        return;
+    // Off the arrow the repeat waits; back on it, it goes on.
+    if (m_bOverPressed)
+        Step(m_nPressed);
+    m_repeat.start(style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, this));
 }
 
 void CUpDown::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::EnabledChange)
+    if (event->type() == QEvent::EnabledChange) {
+        if (!isEnabled())
+            Release();
         update();
+    }
     QWidget::changeEvent(event);
 }
 

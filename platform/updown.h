@@ -1,8 +1,11 @@
 #pragma once
 // CUpDown: a pair of arrows that steps a number shown in its buddy field.
 // Each press reads the buddy's number, steps it within the range and writes
-// it back as a decimal text; Up and Down in the buddy do the same.
+// it back as a decimal text; Up and Down in the buddy do the same. An arrow
+// held down shows itself pressed and repeats, after a pause, while the
+// mouse stays on it.
 
+#include <QTimer>
 #include <QWidget>
 
 namespace vorn::platform {
@@ -26,14 +29,27 @@ public:
     // Steps by `delta` from the buddy's number, held within the range.
     void Step(int delta);
 
+    // The arrow held down: +1 the upper, -1 the lower, 0 none.
+    int PressedArrow() const { return m_nPressed; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The half of the control that holds an arrow.
+    QRect ArrowRect(int arrow) const;
+    void Release();
+    void OnRepeat();
+
     CEdit* m_buddy = nullptr;
+    int m_nPressed = 0;
+    bool m_bOverPressed = false; // the mouse is on the arrow held down
+    QTimer m_repeat;
     int m_nLower = 0;
     int m_nUpper = 100;
 };

@@ -1,7 +1,6 @@
 #include "platform/window_placement.h"
 
 #include <algorithm>
-#include <climits>
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -30,28 +29,29 @@ Placement GetWindowPlacement(const QWidget* window) {
     return p;
 }
 
-QRect OntoAScreen(const QRect& frame) {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    if (screens.isEmpty())
-        return frame;
-    for (const QScreen* s : screens)
-        if (s->availableGeometry().intersects(frame))
-            return frame;
+namespace {
 
-    // The nearest screen by the distance of its area to the window's corner.
-    const QPoint corner = frame.topLeft();
+// The screen nearest a point, by the distance of its area to the point.
+const QScreen* NearestScreen(QPoint point) {
     const QScreen* nearest = nullptr;
-    long long best = LLONG_MAX;
-    for (const QScreen* s : screens) {
+    double best = 0;
+    for (const QScreen* s : QGuiApplication::screens()) {
         const QRect a = s->availableGeometry();
-        const long long dx = std::max({a.left() - corner.x(), 0, corner.x() - a.right()});
-        const long long dy = std::max({a.top() - corner.y(), 0, corner.y() - a.bottom()});
-        if (dx * dx + dy * dy < best) {
+        const double x = point.x();
+        const double y = point.y();
+        const double dx = std::max({a.left() - x, 0.0, x - a.right()});
+        const double dy = std::max({a.top() - y, 0.0, y - a.bottom()});
+        if (!nearest || dx * dx + dy * dy < best) {
             best = dx * dx + dy * dy;
             nearest = s;
         }
     }
-    const QRect a = nearest->availableGeometry();
+    return nearest;
+}
+
+// The rectangle moved as little as it takes to lie wholly in the area, or
+// at its top-left corner where it is larger.
+QRect ClampInto(const QRect& frame, const QRect& a) {
     QRect moved = frame;
     moved.moveLeft(
         std::clamp(frame.left(), a.left(), std::max(a.left(), a.right() + 1 - frame.width())));
@@ -60,8 +60,31 @@ QRect OntoAScreen(const QRect& frame) {
     return moved;
 }
 
-void SetWindowPlacement(QWidget* window, const Placement& placement) {
-    window->move(OntoAScreen(placement.m_rcNormal).topLeft());
+} // namespace
+
+QRect OntoAScreen(const QRect& frame) {
+    for (const QScreen* s : QGuiApplication::screens())
+        if (s->availableGeometry().intersects(frame))
+            return frame;
+    const QScreen* nearest = NearestScreen(frame.topLeft());
+    return nearest ? ClampInto(frame, nearest->availableGeometry()) : frame;
+}
+
+QRect WhollyOnScreen(const QRect& frame) {
+    const QScreen* nearest = NearestScreen(frame.center());
+    return nearest ? ClampInto(frame, nearest->availableGeometry()) : frame;
+}
+
+QRect StoredRect(long long left, long long top, QSize size) {
+    // Far beyond any desktop, and far from the limits of int.
+    constexpr long long kFarOut = 1LL << 28;
+    return {static_cast<int>(std::clamp(left, -kFarOut, kFarOut)),
+            static_cast<int>(std::clamp(top, -kFarOut, kFarOut)), size.width(), size.height()};
+}
+
+bool SetWindowPlacement(QWidget* window, const Placement& placement) {
+    const QRect onto = OntoAScreen(placement.m_rcNormal);
+    window->move(onto.topLeft());
     switch (placement.m_nShowCmd) {
     case kShowMinimized:
     case kMinimize:
@@ -81,6 +104,7 @@ void SetWindowPlacement(QWidget* window, const Placement& placement) {
         window->setWindowState(Qt::WindowNoState);
         break;
     }
+    return onto != placement.m_rcNormal;
 }
 
 } // namespace vorn::platform

@@ -354,11 +354,11 @@ void DrawReportPage(Page& page, const CCalcState& state, bool bExpanded, ReportM
 
 bool PrintReportOn(Page& page, const CCalcState& state, bool bExpanded, ReportMembers& members) {
     if (!page.StartDoc(kReportDocName)) {
-        ShowReportMessage(kPrinterInitError);
+        ShowPrinterMessage(kPrinterInitError);
         return false;
     }
     if (!page.StartPage()) {
-        ShowReportMessage(kStartPageError);
+        ShowPrinterMessage(kStartPageError);
         page.AbortDoc();
         return false;
     }

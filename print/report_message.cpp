@@ -16,14 +16,22 @@ ReportMessageHook& Hook() {
     return hook;
 }
 
-} // namespace
-
-void ShowReportMessage(std::string_view text) {
+void Show(std::string_view text, platform::MessageIcon icon) {
     if (Hook()) {
         Hook()(text);
         return;
     }
-    platform::ShowMessage(QApplication::activeWindow(), platform::ToQString(text));
+    platform::ShowMessage(QApplication::activeWindow(), platform::ToQString(text), icon);
+}
+
+} // namespace
+
+void ShowReportMessage(std::string_view text) {
+    Show(text, platform::MessageIcon::Exclamation);
+}
+
+void ShowPrinterMessage(std::string_view text) {
+    Show(text, platform::MessageIcon::None);
 }
 
 ReportMessageHook SetReportMessageHook(ReportMessageHook hook) {

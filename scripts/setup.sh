@@ -4,13 +4,15 @@
 VORN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 VORN_BUILD="$VORN_ROOT/build"
 
-# Debian packages the build, the tests and the fonts of the program need.
+# Debian packages the build, the tests (the real-display ones run under Xvfb
+# and xdotool) and the fonts of the program need.
 VORN_PACKAGES=(
     cmake g++ ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation fonts-wine locales
     poppler-utils
+    xvfb xdotool libxcb1-dev
 )
 
 vorn_install_missing() {

@@ -4,6 +4,7 @@
 
 #include "controls/skin_colours.h"
 #include "controls/skin_list_ctrl.h"
+#include "platform/context_menu_keys.h"
 #include "platform/edit.h"
 #include "platform/keyboard_state.h"
 #include "platform/message_box.h"
@@ -43,6 +44,8 @@ CVornDlg::CVornDlg(SettingsFile& settings, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     CreateControls();
     ConnectHandlers();
+    // The window's menu (About, License) opens from the keyboard as well.
+    platform::RouteContextMenuKeys(this);
     // The logo pictures let the mouse through to the window, which lights
     // the logo up while the mouse is over it.
     setMouseTracking(true);

@@ -33,7 +33,8 @@ namespace vorn {
 class CSkinListCtrl;
 namespace platform {
 class CEdit;
-}
+class CToolTipPlus;
+} // namespace platform
 
 // Control numbers of the calculator window.
 namespace idc {
@@ -139,6 +140,7 @@ public:
     CCalcState& State() { return m_calc; }
     const CCalcState& State() const { return m_calc; }
     CSkinListCtrl& EstimateList() const { return *m_listEstimate; }
+    const platform::CToolTipPlus& ToolTip() const { return *m_toolTip; }
 
     // Members the settings file keeps.
     int m_bExpanded = 0;
@@ -152,6 +154,7 @@ protected:
     QWidget* CreateControl(const res::DialogControl& control) override;
     void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     // Painting and the logo (vorn_dlg_paint.cpp).
     void paintEvent(QPaintEvent* event) override;
@@ -162,6 +165,8 @@ protected:
 private:
     void ConnectHandlers();
     void CreateToolTips();
+    void ApplyCursor();
+    void FitWidthToRightEdge();
     void OnModeSolved();
     void OnSupply(SupplyType supply);
     // Hands a web address to the desktop; says so when no browser took it.
@@ -175,13 +180,16 @@ private:
     // The date, the headline values and the frame's bitmaps of the report.
     ReportMembers m_report;
     CSkinListCtrl* m_listEstimate = nullptr;
+    platform::CToolTipPlus* m_toolTip = nullptr;
     QLabel* m_staticLogo = nullptr;
     QLabel* m_staticLogoHover = nullptr;
     QIcon m_hIcon;
     QCursor m_hCursorHand;
     QCursor m_hCursorArrow;
     QRect m_rcLogo;
+    int m_nRightEdge = 0; // of the frame that marks the window's width, in client pixels
     bool m_bLogoHover = false;
+    bool m_bBroughtOnScreen = false; // the stored place lay on no screen
     bool m_bInitialized = false;
     bool m_bDestroyed = false;
 };

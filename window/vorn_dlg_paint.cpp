@@ -2,7 +2,8 @@
 // expanded window, the logo that lights up under the mouse and opens the
 // maker's web site, the cursors, and the window's menu with the About box and
 // the agreement. (Desktops do not let a program add to the title bar's menu,
-// so the two commands sit in the menu of the window's ground.)
+// so the two commands sit in the menu of the window's ground, which a right
+// click, the Menu key or Shift+F10 opens.)
 
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -60,9 +61,18 @@ void CVornDlg::mouseMoveEvent(QMouseEvent* event) {
             m_staticLogo->setVisible(!over);
         if (m_staticLogoHover)
             m_staticLogoHover->setVisible(over);
-        setCursor(over ? m_hCursorHand : m_hCursorArrow);
+        ApplyCursor();
     }
     CDialog::mouseMoveEvent(event);
+}
+
+void CVornDlg::ApplyCursor() {
+    // The window chooses the cursor for its controls too: the hand while the
+    // logo is lit, else the arrow, over fields and the list as well.
+    const QCursor& shown = m_bLogoHover ? m_hCursorHand : m_hCursorArrow;
+    setCursor(shown);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->setCursor(shown);
 }
 
 void CVornDlg::mousePressEvent(QMouseEvent* event) {

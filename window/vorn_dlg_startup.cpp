@@ -3,16 +3,15 @@
 
 #include <QAbstractButton>
 #include <QEvent>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QToolTip>
 
 #include "controls/skin_colours.h"
 #include "controls/skin_list_ctrl.h"
 #include "platform/edit.h"
 #include "platform/keyboard_state.h"
 #include "platform/qt_text.h"
+#include "platform/tool_tip_plus.h"
 #include "platform/window_placement.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
@@ -24,6 +23,11 @@ namespace vorn {
 
 namespace {
 
+// The tips: at most 150 pixels wide, after the mouse has rested 100 ms on a
+// control, for 4 seconds, on a light grey.
+constexpr int kTipMaxWidth = 150;
+constexpr int kTipInitialDelay = 100;
+constexpr int kTipAutoPop = 4000;
 const QColor kTipGround(245, 245, 245);
 
 // The list's columns: title, alignment; the first is 50 pixels wide, the
@@ -110,9 +114,7 @@ bool CVornDlg::OnInitDialog() {
     CreateToolTips();
     m_hCursorHand = res::Cursor(res::kIdcHand);
     m_hCursorArrow = res::Cursor(res::kIdcArrow);
-    setCursor(m_hCursorArrow);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->setCursor(m_hCursorArrow);
+    ApplyCursor();
     if (m_staticLogo)
         m_staticLogo->show();
     if (m_staticLogoHover)
@@ -124,9 +126,9 @@ bool CVornDlg::OnInitDialog() {
         platform::Placement placement;
         placement.m_nFlags = stored->m_nFlags;
         placement.m_nShowCmd = stored->m_nShowCmd;
-        placement.m_rcNormal = QRect(QPoint(stored->m_nLeft, stored->m_nTop),
-                                     QPoint(stored->m_nRight - 1, stored->m_nBottom - 1));
-        platform::SetWindowPlacement(this, placement);
+        placement.m_rcNormal =
+            platform::StoredRect(stored->m_nLeft, stored->m_nTop, frameGeometry().size());
+        m_bBroughtOnScreen = platform::SetWindowPlacement(this, placement);
     }
 
     ApplyReadOnly();
@@ -170,7 +172,8 @@ void CVornDlg::ToggleExpansion(int smallFrame, int largeFrame, int buttonId) {
     // The target frame's right edge becomes the window's; the left and top
     // edges stay where they are.
     const int right = target->geometry().x() + target->geometry().width();
-    setFixedWidth(right);
+    m_nRightEdge = right;
+    FitWidthToRightEdge();
 
     // What is cut off can not take the focus.
     for (QObject* child : children()) {
@@ -179,6 +182,27 @@ void CVornDlg::ToggleExpansion(int smallFrame, int largeFrame, int buttonId) {
             w->setEnabled(w->geometry().x() + w->geometry().width() <= right);
     }
     AdvanceFocus();
+}
+
+void CVornDlg::FitWidthToRightEdge() {
+    // The outer right edge, frame included, is the target frame's right
+    // edge: the window's own right border lies over the target's last
+    // pixels. A frame the desktop has not drawn yet counts as none, until
+    // the window is shown.
+    const int border = frameGeometry().right() - geometry().right();
+    if (m_nRightEdge > 0)
+        setFixedWidth(m_nRightEdge - border);
+}
+
+void CVornDlg::showEvent(QShowEvent* event) {
+    CDialog::showEvent(event);
+    FitWidthToRightEdge();
+    // A stored place on no screen was brought onto one before the window
+    // had its frame; with the frame it must still lie wholly on it.
+    if (m_bBroughtOnScreen) {
+        m_bBroughtOnScreen = false;
+        move(platform::WhollyOnScreen(frameGeometry()).topLeft());
+    }
 }
 
 void CVornDlg::OnMoreLess() {
@@ -218,17 +242,16 @@ void CVornDlg::OnDestroy() {
 }
 
 void CVornDlg::CreateToolTips() {
-    QPalette tips = QToolTip::palette();
-    tips.setColor(QPalette::ToolTipBase, kTipGround);
-    tips.setColor(QPalette::ToolTipText, Qt::black);
-    QToolTip::setPalette(tips);
-    for (const FixedTip& tip : kFixedTips)
-        if (QWidget* w = GetDlgItem(tip.m_nId))
-            w->setToolTip(QString::fromLatin1(tip.m_text));
+    m_toolTip = new platform::CToolTipPlus(this);
+    m_toolTip->SetMaxTipWidth(kTipMaxWidth);
+    m_toolTip->SetInitialDelay(kTipInitialDelay);
+    m_toolTip->SetAutoPop(kTipAutoPop);
+    m_toolTip->SetTipBkColor(kTipGround);
     // These two are made when they are asked for.
     for (int id : {idc::kNotes, idc::kRateInfo})
-        if (QWidget* w = GetDlgItem(id))
-            w->installEventFilter(this);
+        m_toolTip->AddWindowTool(GetDlgItem(id), [this, id] { return OnToolTipNeedText(id); });
+    for (const FixedTip& tip : kFixedTips)
+        m_toolTip->AddWindowTool(GetDlgItem(tip.m_nId), QString::fromLatin1(tip.m_text));
 }
 
 QString CVornDlg::OnToolTipNeedText(int id) const {
@@ -264,15 +287,6 @@ QString CVornDlg::OnEstimateGetDispInfo(int row, int column) const {
 }
 
 bool CVornDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        for (int id : {idc::kNotes, idc::kRateInfo}) {
-            if (watched == GetDlgItem(id)) {
-                const auto* help = static_cast<QHelpEvent*>(event);
-                QToolTip::showText(help->globalPos(), OnToolTipNeedText(id), GetDlgItem(id));
-                return true;
-            }
-        }
-    }
     if (event->type() == QEvent::FocusIn) {
         for (int id : {idc::kSupplyDC, idc::kSupplySingle, idc::kSupplyThree, idc::kVoltage,
                        idc::kPowerFactor, idc::kPFCaption, idc::kEstimateList}) {

@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include "core/units.h"
+#include "platform/message_box.h"
 #include "platform/page/recording_page.h"
 #include "print_fixture.h"
 #include "report_states.h"
@@ -647,6 +650,30 @@ TEST_F(ReportTest, DocumentAndPageFailures) {
         }
     }
     ExpectMessages(expected);
+}
+
+TEST_F(ReportTest, PrinterFailuresShowOkOnlyWithoutAnIcon) {
+    // Past the report's hook to the program's message box, whose own hook
+    // sees the icon it would show.
+    const ReportMessageHook reportHook = SetReportMessageHook({});
+    std::vector<std::pair<std::string, platform::MessageIcon>> shown;
+    platform::SetMessageHook([&](const QString& text, platform::MessageIcon icon) {
+        shown.emplace_back(text.toStdString(), icon);
+    });
+    RecordingPage noDoc;
+    noDoc.FailStartDoc();
+    PrintReportOn(noDoc, MakeState("1750", "10", kDC24), true, m_members);
+    RecordingPage noPage;
+    noPage.FailStartPage();
+    PrintReportOn(noPage, MakeState("1750", "10", kDC24), true, m_members);
+    platform::SetMessageHook({});
+    SetReportMessageHook(reportHook);
+
+    const std::vector<std::pair<std::string, platform::MessageIcon>> expected = {
+        {"Printer wouldn't initalize", platform::MessageIcon::None},
+        {"Could not start page", platform::MessageIcon::None},
+    };
+    EXPECT_EQ(shown, expected);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // The About box with its mail link, and the agreement viewer.
 
 #include <QEnterEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 
 #include "controls/hyper_link.h"
+#include "platform/edit.h"
 #include "platform/multiline_edit.h"
 #include "window/about_dlg.h"
 #include "window_fixture.h"
@@ -72,6 +74,8 @@ TEST_F(AboutBox, AgreementIsReadOnlyAndComplete) {
     auto* box = license.Item<platform::CMultiLineEdit>(1017);
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isReadOnly());
+    const QImage ground = box->viewport()->grab().toImage();
+    EXPECT_EQ(ground.pixelColor(ground.width() - 3, ground.height() - 3), platform::FaceColor());
     const std::string text = AgreementText();
     EXPECT_EQ(license.m_strText, text);
     EXPECT_EQ(text.rfind("Vorn Calculator End-User Agreement\r\n\r\n1. ", 0), 0u);
@@ -94,6 +98,46 @@ TEST_F(AboutBox, WindowMenuCommandsOpenBothDialogs) {
     const std::vector<std::string> expected = {"vorn::CAboutDlg", "vorn::CLicense",
                                                "vorn::CAboutDlg"};
     EXPECT_EQ(m_modalsSeen, expected);
+}
+
+TEST_F(AboutBox, WindowMenuOpensFromTheKeyboard) {
+    Start();
+    const struct {
+        const char* m_name;
+        Qt::Key m_key;
+        Qt::KeyboardModifiers m_mods;
+    } routes[] = {
+        {"menu_key", Qt::Key_Menu, Qt::NoModifier},
+        {"shift_f10", Qt::Key_F10, Qt::ShiftModifier},
+    };
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.m_name);
+        // The menu runs a loop of its own: it is read, and its About entry
+        // chosen by the keyboard, once it is open.
+        QStringList entries;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            poll.stop();
+            for (const QAction* a : menu->actions())
+                entries << a->text();
+            menu->setActiveAction(menu->actions().value(1));
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        poll.start(20);
+        m_modalsSeen.clear();
+        m_bExpectModal = true;
+        QApplication::setActiveWindow(m_dlg.get()); // back from the last About box
+        Edit(idc::kSpeed)->setFocus();
+        ASSERT_EQ(Focus(), Item(idc::kSpeed)); // as the user types
+        QTest::keyClick(Focus(), route.m_key, route.m_mods);
+        EXPECT_EQ(entries.join(" | ").toStdString(), "&License... | &About Vorne...");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !m_modalsSeen.empty(); }, 3000));
+        EXPECT_EQ(m_modalsSeen, std::vector<std::string>{"vorn::CAboutDlg"});
+        m_bExpectModal = false;
+    }
 }
 
 } // namespace

@@ -2,7 +2,11 @@
 // window's buttons.
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QTextBlock>
 
+#include "platform/edit.h"
 #include "platform/multiline_edit.h"
 #include "platform/updown.h"
 #include "window/dlg_title_notes.h"
@@ -36,6 +40,15 @@ TEST_F(PrecisionDialog, AutoGreysThePlaces) {
     EXPECT_TRUE(dlg.Item<QAbstractButton>(1035)->isChecked());
     EXPECT_TRUE(dlg.Item<QAbstractButton>(1040)->isChecked());
     EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(PrecisionDialog, PlacesAreReadOnlyOnTheFaceGrey) {
+    for (PrecisionType type : {PrecisionType::Auto, PrecisionType::Fixed}) {
+        CPrecisionDlg& dlg = Open({type, 3, true});
+        const QImage places = dlg.PlacesEdit().grab().toImage();
+        EXPECT_EQ(places.pixelColor(places.width() - 3, places.height() / 2), platform::FaceColor())
+            << static_cast<int>(type);
+    }
 }
 
 TEST_F(PrecisionDialog, FixedEnablesTheArrowsWhichStopAtSix) {
@@ -169,6 +182,62 @@ TEST_F(WindowDialogs, TitleAndNotesComeBackOnlyOnOk) {
     EXPECT_EQ(m_dlg->State().m_strNotes, "Line one\r\ntwo");
     EXPECT_EQ(m_dlg->OnToolTipNeedText(idc::kNotes).toStdString(),
               "Title: Pump 4\nNotes: Line one\r\ntwo");
+}
+
+TEST(TitleNotesDialog, PastesTakeThePartThatFitsAndCanBeUndone) {
+    CDlgTitleNotes dlg;
+    dlg.OnInitDialog();
+    dlg.show();
+    auto* title = dlg.Item<platform::CEdit>(1061);
+    QGuiApplication::clipboard()->setText(QString(400, QLatin1Char('W')));
+    title->setFocus();
+    QTest::keySequence(title, QKeySequence::Paste);
+    EXPECT_GT(title->text().size(), 5);
+    EXPECT_LT(title->text().size(), 400);
+    EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width());
+
+    auto* notes = dlg.Item<platform::CMultiLineEdit>(1062);
+    notes->setFocus();
+    QTest::keyClicks(notes, "first");
+    QString many;
+    for (int i = 0; i < 40; ++i)
+        many += QStringLiteral(" pasted line %1\r\n").arg(i);
+    QGuiApplication::clipboard()->setText(many);
+    QTest::keySequence(notes, QKeySequence::Paste);
+    const QString pasted = notes->toPlainText();
+    EXPECT_TRUE(pasted.startsWith("first pasted line 0\n")) << pasted.toStdString();
+    EXPECT_LT(pasted.size(), QString("first" + many).size());
+    EXPECT_TRUE(notes->Fits(pasted));
+    EXPECT_FALSE(notes->Fits(pasted + many.left(2 * (pasted.size() + 1))));
+
+    // A key with no room left does nothing, and the history is still there.
+    QTest::keyClick(notes, Qt::Key_Return);
+    QTest::keyClick(notes, Qt::Key_Return);
+    QTest::keyClick(notes, Qt::Key_Return);
+    EXPECT_EQ(notes->toPlainText(), pasted);
+    QTest::keySequence(notes, QKeySequence::Undo);
+    EXPECT_EQ(notes->toPlainText(), "first");
+    QTest::keySequence(notes, QKeySequence::Undo);
+    EXPECT_EQ(notes->toPlainText(), "");
+}
+
+TEST(TitleNotesDialog, LineCountIsTheBoxsOwn) {
+    CDlgTitleNotes dlg;
+    dlg.OnInitDialog();
+    dlg.show();
+    auto* notes = dlg.Item<platform::CMultiLineEdit>(1062);
+    for (const QString& text : {QString(), QStringLiteral("one line"), QStringLiteral("two\nlines"),
+                                QStringLiteral("a line long enough to be broken at the box's "
+                                               "right edge by the wrapping of its words"),
+                                QString(120, QLatin1Char('x'))}) {
+        notes->SetText(text);
+        int laidOut = 0;
+        for (QTextBlock b = notes->document()->begin(); b.isValid(); b = b.next()) {
+            notes->document()->documentLayout()->blockBoundingRect(b);
+            laidOut += b.layout()->lineCount();
+        }
+        EXPECT_EQ(notes->LineCount(text), laidOut) << text.toStdString();
+    }
 }
 
 TEST(TitleNotesDialog, FieldsTakeOnlyWhatFitsTheirBoxes) {

@@ -2,12 +2,17 @@
 // desktop hand-offs.
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 
+#include "platform/context_menu_keys.h"
 #include "platform/dialog.h"
 #include "platform/edit.h"
 #include "platform/shell.h"
+#include "platform/updown.h"
 #include "platform/window_placement.h"
 #include "res/resource_ids.h"
 #include "window_fixture.h"
@@ -59,6 +64,52 @@ TEST(Edit, LimitHoldsForTypingNotForTheProgram) {
     EXPECT_EQ(edit.text(), "123456789");
 }
 
+TEST(Edit, PasteTakesThePartThatFits) {
+    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    const QString digits30 = QStringLiteral("123456789012345678901234567890");
+    const struct {
+        const char* m_name;
+        QString m_before;
+        int m_nCaret;
+        int m_nSelected; // characters selected from the caret on
+        QString m_pasted;
+        QString m_after;
+    } cases[] = {
+        {"whole_when_it_fits", "12", 1, 0, "ab", "1ab2"},
+        {"into_an_empty_field", "", 0, 0, digits30, digits30.left(25)},
+        {"between_two_characters", "12", 1, 0, letters, "1" + letters.left(23) + "2"},
+        {"over_a_selection", "1234567890", 2, 5, letters, "12" + letters.left(20) + "890"},
+        {"nothing_into_a_full_field", digits30.left(25), 25, 0, "x", digits30.left(25)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        platform::CEdit edit;
+        edit.SetLimitText(25);
+        edit.show();
+        edit.setFocus();
+        edit.SetText(c.m_before);
+        edit.setSelection(c.m_nCaret, c.m_nSelected);
+        if (c.m_nSelected == 0)
+            edit.setCursorPosition(c.m_nCaret);
+        QGuiApplication::clipboard()->setText(c.m_pasted);
+        QTest::keySequence(&edit, QKeySequence::Paste);
+        EXPECT_EQ(edit.text(), c.m_after);
+    }
+}
+
+TEST(Edit, TooLongProgramTextCanBeShortenedNotLengthened) {
+    platform::CEdit edit;
+    edit.SetLimitText(5);
+    edit.show();
+    edit.setFocus();
+    edit.SetText("123456789");
+    edit.setCursorPosition(9);
+    QTest::keyClick(&edit, '0');
+    EXPECT_EQ(edit.text(), "123456789");
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text(), "12345678");
+}
+
 TEST(Edit, ProgramWritesAreNoEdits) {
     platform::CEdit edit;
     int edits = 0;
@@ -77,6 +128,93 @@ TEST(Edit, WritingTheSameTextKeepsTheCaret) {
     edit.setCursorPosition(2);
     edit.SetText("1750");
     EXPECT_EQ(edit.cursorPosition(), 2);
+}
+
+TEST(UpDown, HeldArrowRepeatsAndShowsItselfPressed) {
+    QWidget host;
+    platform::CEdit buddy(&host);
+    platform::CUpDown arrows(&host);
+    buddy.setGeometry(0, 0, 60, 22);
+    arrows.setGeometry(60, 0, 16, 22);
+    arrows.SetBuddy(&buddy, false);
+    arrows.SetRange(0, 100);
+    buddy.SetText("0");
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    const QImage released = arrows.grab().toImage();
+
+    const QPoint up(arrows.width() / 2, 3);
+    QTest::mousePress(&arrows, Qt::LeftButton, {}, up);
+    EXPECT_EQ(buddy.text(), "1"); // the first step comes with the press
+    EXPECT_EQ(arrows.PressedArrow(), 1);
+    EXPECT_NE(arrows.grab().toImage(), released);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return buddy.text().toInt() >= 4; }, 5000));
+    QTest::mouseRelease(&arrows, Qt::LeftButton, {}, up);
+    const QString stopped = buddy.text();
+    QTest::qWait(400);
+    EXPECT_EQ(buddy.text(), stopped);
+    EXPECT_EQ(arrows.PressedArrow(), 0);
+    EXPECT_EQ(arrows.grab().toImage(), released);
+}
+
+TEST(Edit, GroundIsWhiteOnlyWhileEditable) {
+    const struct {
+        const char* m_name;
+        bool m_bReadOnly;
+        bool m_bEnabled;
+        QColor m_ground;
+    } cases[] = {
+        {"editable", false, true, Qt::white},
+        {"read_only", true, true, platform::FaceColor()},
+        {"disabled", false, false, platform::FaceColor()},
+        {"read_only_disabled", true, false, platform::FaceColor()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        platform::CEdit edit;
+        edit.resize(60, 22);
+        edit.SetReadOnly(c.m_bReadOnly);
+        edit.setEnabled(c.m_bEnabled);
+        edit.show();
+        const QImage image = edit.grab().toImage();
+        EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), c.m_ground);
+    }
+}
+
+TEST(ContextMenuKeys, OpenTheFocusedControlsOwnMenuOrTheWindows) {
+    struct Menus : QWidget {
+        using QWidget::QWidget;
+        void contextMenuEvent(QContextMenuEvent* event) override {
+            reasons.push_back(event->reason());
+        }
+        std::vector<QContextMenuEvent::Reason> reasons;
+    };
+    Menus window;
+    Menus own(&window);
+    QLineEdit field(&window);
+    own.setFocusPolicy(Qt::StrongFocus);
+    own.setGeometry(0, 0, 50, 20);
+    field.setGeometry(0, 30, 50, 20);
+    platform::RouteContextMenuKeys(&window);
+    platform::MarkOwnContextMenu(&own);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    own.setFocus();
+    QTest::keyClick(&own, Qt::Key_Menu);
+    QTest::keyClick(&own, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(own.reasons.size(), 2u);
+    EXPECT_TRUE(window.reasons.empty());
+
+    // Qt's own menu of a text field is not the program's: the window's opens.
+    field.setFocus();
+    QTest::keyClick(&field, Qt::Key_Menu);
+    QTest::keyClick(&field, Qt::Key_F10, Qt::ShiftModifier);
+    QTest::keyClick(&field, Qt::Key_F10); // F10 alone is no menu key
+    ASSERT_EQ(window.reasons.size(), 2u);
+    EXPECT_EQ(window.reasons[0], QContextMenuEvent::Keyboard);
+    EXPECT_EQ(own.reasons.size(), 2u);
 }
 
 TEST(Shell, OnlyWebAndMailAddressesAreHandedOn) {

@@ -7,6 +7,9 @@
 
 #include "controls/skin_header_ctrl.h"
 #include "controls/skin_list_ctrl.h"
+#include "platform/dialog.h"
+#include "platform/font_height.h"
+#include "res/resource_ids.h"
 #include "window_fixture.h"
 
 namespace vorn {
@@ -75,12 +78,34 @@ TEST_F(SkinList, HeaderIsPaintedFromItsPieces) {
     // the darkest grey at the bottom, under a dark line that the fill piece
     // makes when it is shrunk into one row (its rows combined with AND).
     EXPECT_EQ(header.pixelColor(20, 0), QColor(66, 66, 66));
-    EXPECT_EQ(header.pixelColor(20, 2), QColor(255, 255, 255));
-    EXPECT_EQ(header.pixelColor(20, 15), QColor(206, 206, 206));
+    // (Right of the last column, where no title covers the strip.)
+    EXPECT_EQ(header.pixelColor(300, 2), QColor(255, 255, 255));
+    EXPECT_EQ(header.pixelColor(300, 15), QColor(206, 206, 206));
     // The first column's start piece: its left column dark.
     EXPECT_EQ(header.pixelColor(0, 1), QColor(91, 91, 91));
     // Each column ends in the end piece's dark right column.
     EXPECT_EQ(header.pixelColor(49, 2), QColor(90, 90, 90));
+}
+
+TEST_F(SkinList, TitlesAreBlackInACellTwelvePixelsHigh) {
+    // Height 12 is the cell, so the em is smaller (a fifth, for Tahoma).
+    platform::TemplateFont(*res::FindDialogTemplate(res::kIddVornDialog)); // loads Tahoma
+    const QFont font = CSkinHeaderCtrl::TitleFont();
+    EXPECT_EQ(QFontInfo(font).family(), "Tahoma");
+    EXPECT_EQ(platform::CellHeight(font), 12);
+    EXPECT_LT(font.pixelSize(), 12);
+
+    // Inside the first title's box, clear of the pieces at the column's
+    // edges and the dark top line, only the title is near black (its
+    // smoothed edges are lighter; a grey pen would leave it at 66 or more).
+    const QImage header = list.Header()->viewport()->grab().toImage();
+    int darkest = 3 * 255;
+    for (int y = 2; y < 14; ++y)
+        for (int x = 4; x < 46; ++x) {
+            const QColor c = header.pixelColor(x, y);
+            darkest = std::min(darkest, c.red() + c.green() + c.blue());
+        }
+    EXPECT_LT(darkest, 3 * 40);
 }
 
 } // namespace

@@ -39,18 +39,25 @@ TEST_F(WindowStartup, FirstStartWithoutSettingsFile) {
     EXPECT_TRUE(m_messages.empty());
 }
 
+// The outer width the window must have: from its left edge to the frame's
+// right edge, both on the screen.
+int WidthTo(const CVornDlg& dlg, int frameId) {
+    const QWidget* frame = dlg.GetDlgItem(frameId);
+    const int right = frame->mapToGlobal(QPoint(frame->width(), 0)).x();
+    return right - dlg.frameGeometry().left();
+}
+
 TEST_F(WindowStartup, CollapseAndExpandKeepLeftAndTop) {
     CVornDlg& dlg = Start();
     const QPoint topLeft = dlg.pos();
+    ASSERT_GT(dlg.frameGeometry().width(), dlg.width()); // the platform draws a frame
     const int expanded = dlg.width();
-    const QRect small = Item(idc::kSmallFrame)->geometry();
-    const QRect large = Item(idc::kLargeFrame)->geometry();
-    EXPECT_EQ(expanded, large.x() + large.width());
+    EXPECT_EQ(dlg.frameGeometry().width(), WidthTo(dlg, idc::kLargeFrame));
 
     Click(idc::kMoreLess);
     EXPECT_EQ(dlg.m_bExpanded, 0);
     EXPECT_EQ(Caption(dlg), "Open Estimator>>>");
-    EXPECT_EQ(dlg.width(), small.x() + small.width());
+    EXPECT_EQ(dlg.frameGeometry().width(), WidthTo(dlg, idc::kSmallFrame));
     EXPECT_EQ(dlg.pos(), topLeft);
     EXPECT_FALSE(Item(idc::kEstimateList)->isEnabled());
     EXPECT_FALSE(Item(idc::kVoltage)->isEnabled());
@@ -123,6 +130,24 @@ TEST_F(WindowStartup, PositionOffEveryScreenIsBroughtBack) {
     CVornDlg& dlg = Start();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(screen.intersects(dlg.frameGeometry()));
+}
+
+TEST_F(WindowStartup, PositionsAtTheLimitsOfTheNumbersOpenWhollyOnAScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const char* position :
+         {"0,1,2147483647,100", "0,1,-2147483648,-2147483648", "0,1,2147483647,2147483647",
+          "0,1,-2147483648,100", "0,1,2147483000,-2147483000,0,0"}) {
+        if (m_dlg) {
+            m_dlg->reject(); // writes its own position, which the next line replaces
+            m_dlg.reset();
+        }
+        WriteSetting("CE", "Expand", "0"); // small enough for any screen
+        WriteSetting("Window", "position", position);
+        CVornDlg& dlg = Start();
+        // Moved onto the screen, not shrunk to nothing on the way.
+        EXPECT_GT(dlg.frameGeometry().width(), 300) << position;
+        EXPECT_TRUE(screen.contains(dlg.frameGeometry())) << position;
+    }
 }
 
 TEST_F(WindowStartup, ColumnsShareTheListWidth) {

@@ -134,6 +134,31 @@ TEST_F(WindowHandlers, AltDClosesAndAltCDoesNot) {
     EXPECT_EQ(m_dlg->result(), QDialog::Accepted);
 }
 
+TEST_F(WindowHandlers, QuickAltDClosesFromItsOwnKeyPress) {
+    Start();
+    Type(idc::kSpeed, "5");
+    // Typed as most people type it: Alt is up again long before a tenth of a
+    // second has passed, and nothing holds it afterwards.
+    QTest::keyPress(m_dlg.get(), Qt::Key_D, Qt::AltModifier);
+    QTest::keyRelease(m_dlg.get(), Qt::Key_D, Qt::AltModifier);
+    QTest::keyRelease(m_dlg.get(), Qt::Key_Alt, Qt::NoModifier);
+    ASSERT_FALSE(QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier));
+    QTest::qWait(300);
+    EXPECT_FALSE(m_dlg->isVisible());
+    EXPECT_EQ(m_dlg->result(), QDialog::Accepted);
+}
+
+TEST_F(WindowHandlers, ModeMnemonicFocusesTheModesFirstInput) {
+    Start();
+    Type(idc::kSpeed, "1750");
+    // Alt+E, "Sp&eed and Power": the button takes the focus as a click
+    // gives it, so the focus goes to the mode's first input, the speed.
+    QTest::keyClick(m_dlg.get(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(m_dlg->State().m_nMode, CalcMode::SpeedAndPower);
+    EXPECT_EQ(Focus(), Item(idc::kSpeed));
+    EXPECT_TRUE(m_dlg->isVisible());
+}
+
 TEST_F(WindowHandlers, TooLongTextKeepsTheWindowOpen) {
     // 14 places in Fixed notation make a pane text of more than 25 characters.
     WriteSetting("Precision", "PrecisionType", "2");
@@ -206,6 +231,25 @@ TEST_F(WindowHandlers, NotesTipShowsTitleAndNotes) {
 namespace vorn {
 namespace {
 
+// The window's arrow (resource 138) points with its tip, the hand (145)
+// with its finger twelve pixels in.
+bool ShowsArrow(const QWidget* w) {
+    return w->cursor().shape() == Qt::BitmapCursor && w->cursor().hotSpot() == QPoint(0, 0);
+}
+bool ShowsHand(const QWidget* w) {
+    return w->cursor().shape() == Qt::BitmapCursor && w->cursor().hotSpot() == QPoint(12, 0);
+}
+
+TEST_F(WindowHandlers, ArrowStaysOverFieldsThatTurnReadOnlyOrEditable) {
+    Start();
+    for (int button :
+         {1122, 1123, 1125, 1126, 1124, idc::kSupplySingle, idc::kSupplyDC, idc::kSupplyThree}) {
+        Click(button);
+        for (int id : {idc::kSpeed, idc::kTorque, idc::kPower, idc::kVoltage, idc::kPowerFactor})
+            EXPECT_TRUE(ShowsArrow(Item(id))) << "after " << button << ", field " << id;
+    }
+}
+
 TEST_F(WindowHandlers, LogoLightsUpUnderTheMouseAndOpensTheSite) {
     CVornDlg& dlg = Start();
     QWidget* logo = Item(idc::kLogo);
@@ -218,6 +262,9 @@ TEST_F(WindowHandlers, LogoLightsUpUnderTheMouseAndOpensTheSite) {
     QTest::mouseMove(&dlg, logo->geometry().center());
     EXPECT_TRUE(hover->isVisible());
     EXPECT_FALSE(logo->isVisible());
+    // The hand shows over the controls too while the logo is lit.
+    for (int id : {idc::kSpeed, idc::kDone, idc::kEstimateList, 1124})
+        EXPECT_TRUE(ShowsHand(Item(id))) << id;
     QTest::mouseClick(&dlg, Qt::LeftButton, {}, logo->geometry().center());
     ASSERT_EQ(m_opened.size(), 1u);
     EXPECT_EQ(m_opened[0].host().toStdString(), "www.halvern.example");
@@ -226,6 +273,8 @@ TEST_F(WindowHandlers, LogoLightsUpUnderTheMouseAndOpensTheSite) {
     QTest::mouseMove(&dlg, QPoint(logo->geometry().center().x(), logo->geometry().bottom() + 5));
     EXPECT_TRUE(logo->isVisible());
     EXPECT_FALSE(hover->isVisible());
+    for (int id : {idc::kSpeed, idc::kDone, idc::kEstimateList, 1124})
+        EXPECT_TRUE(ShowsArrow(Item(id))) << id;
 }
 
 } // namespace
