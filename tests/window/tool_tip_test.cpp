@@ -4,8 +4,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 
-#include "app/settings.h"
 #include "platform/tool_tip_plus.h"
+#include "settings/settings.h"
 #include "window_fixture.h"
 
 namespace vorn {
