@@ -1,12 +1,15 @@
 #include "controls/skin_list_ctrl.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "controls/mem_dc.h"
 #include "controls/skin_header_ctrl.h"
@@ -47,6 +50,19 @@ private:
 namespace {
 const QColor kGridColor(168, 168, 168);
 constexpr int kCellPadding = 6;
+
+// The skinned bars' control number, the one a dialog gives controls it does
+// not look up; and their thickness.
+constexpr int kSkinBarId = 0xFFFF;
+constexpr int kSkinBarSize = 12;
+
+// One notch of a mouse wheel.
+constexpr int kWheelNotch = 120;
+
+// `value + delta`, kept within [low, high] without overflowing on the way.
+int AddClamped(int value, long long delta, int low, int high) {
+    return static_cast<int>(std::clamp<long long>(value + delta, low, high));
+}
 } // namespace
 
 CSkinListCtrl::CSkinListCtrl(QWidget* parent)
@@ -133,6 +149,8 @@ void CSkinListCtrl::paintEvent(QPaintEvent*) {
     dc.fillRect(client, m_clrBack);
     dc.setFont(font());
 
+    UpdateThumbs();
+
     const int rowHeight = RowHeight();
     const int dx = -horizontalScrollBar()->value();
     const int first = verticalScrollBar()->value();
@@ -197,6 +215,9 @@ void CSkinListCtrl::mousePressEvent(QMouseEvent* event) {
 }
 
 void CSkinListCtrl::keyPressEvent(QKeyEvent* event) {
+    // The thumbs show where the list was; the repaint after the key moves
+    // them again.
+    UpdateThumbs();
     const int page = std::max(1, viewport()->height() / RowHeight());
     int row = m_nSelected;
     switch (event->key()) {
@@ -225,6 +246,30 @@ void CSkinListCtrl::keyPressEvent(QKeyEvent* event) {
     SetSelectedRow(row);
 }
 
+void CSkinListCtrl::keyReleaseEvent(QKeyEvent* event) {
+    UpdateThumbs();
+    QAbstractScrollArea::keyReleaseEvent(event);
+}
+
+void CSkinListCtrl::wheelEvent(QWheelEvent* event) {
+    UpdateThumbs();
+    // The list's own bars take no input, so the list turns the wheel itself:
+    // the desktop's number of lines a notch down, a line's width a notch
+    // across.
+    m_ptWheelRest += event->angleDelta();
+    const int down = m_ptWheelRest.y() / kWheelNotch;
+    const int across = m_ptWheelRest.x() / kWheelNotch;
+    m_ptWheelRest -= QPoint(across, down) * kWheelNotch;
+    const int lines = QApplication::wheelScrollLines();
+    QScrollBar* v = verticalScrollBar();
+    QScrollBar* h = horizontalScrollBar();
+    v->setValue(
+        AddClamped(v->value(), -static_cast<long long>(down) * lines, v->minimum(), v->maximum()));
+    h->setValue(AddClamped(h->value(), -static_cast<long long>(across) * h->singleStep(),
+                           h->minimum(), h->maximum()));
+    event->accept();
+}
+
 void CSkinListCtrl::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
     emit focusReceived();
@@ -236,6 +281,7 @@ void CSkinListCtrl::resizeEvent(QResizeEvent* event) {
     m_headerCtrl->setGeometry(r.left(), r.top() - m_headerCtrl->height(), r.width(),
                               m_headerCtrl->height());
     UpdateScrollRanges();
+    UpdateThumbs();
 }
 
 void CSkinListCtrl::scrollContentsBy(int dx, int) {
@@ -244,15 +290,96 @@ void CSkinListCtrl::scrollContentsBy(int dx, int) {
     viewport()->update();
 }
 
-void CSkinListCtrl::UpdateScrollRanges() {
-    const int visible = std::max(1, viewport()->height() / RowHeight());
-    verticalScrollBar()->setRange(0, std::max(0, m_nItems - visible));
-    verticalScrollBar()->setPageStep(visible);
+int CSkinListCtrl::CountPerPage() const {
+    return std::max(1, viewport()->height() / RowHeight());
+}
+
+int CSkinListCtrl::ContentWidth() const {
     int totalWidth = 0;
     for (const Column& c : m_columns)
         totalWidth += c.m_nWidth;
-    horizontalScrollBar()->setRange(0, std::max(0, totalWidth - viewport()->width()));
+    return totalWidth;
+}
+
+void CSkinListCtrl::UpdateScrollRanges() {
+    const int visible = CountPerPage();
+    verticalScrollBar()->setRange(0, std::max(0, m_nItems - visible));
+    verticalScrollBar()->setPageStep(visible);
+    horizontalScrollBar()->setRange(0, std::max(0, ContentWidth() - viewport()->width()));
     horizontalScrollBar()->setPageStep(viewport()->width());
+    // A line across is a character's width, not a single pixel.
+    horizontalScrollBar()->setSingleStep(std::max(1, fontMetrics().averageCharWidth()));
+}
+
+void CSkinListCtrl::CreateSkinScrollBars() {
+    verticalScrollBar()->setEnabled(false);
+    horizontalScrollBar()->setEnabled(false);
+    for (QWidget* bar : {static_cast<QWidget*>(&m_vertBar), static_cast<QWidget*>(&m_horzBar)}) {
+        bar->setParent(parentWidget());
+        bar->setObjectName(QString::number(kSkinBarId));
+        bar->setGeometry(0, 0, 0, 0);
+        bar->setEnabled(false);
+        bar->hide();
+    }
+    m_vertBar.SetOwnerList(this);
+    m_horzBar.SetOwnerList(this);
+    PlaceScrollBars();
+}
+
+void CSkinListCtrl::PlaceScrollBars() {
+    // Outside the list, in its parent's coordinates; placing shows nothing.
+    const QRect r = geometry();
+    m_vertBar.setGeometry(r.x() + r.width(), r.y(), kSkinBarSize, r.height() + kSkinBarSize);
+    m_horzBar.setGeometry(r.x(), r.y() + r.height(), r.width() + 1, kSkinBarSize);
+    m_horzBar.FollowListScroll();
+    m_vertBar.FollowListScroll();
+}
+
+void CSkinListCtrl::UpdateThumbs() {
+    m_vertBar.FollowListScroll();
+    m_horzBar.FollowListScroll();
+}
+
+int CSkinListCtrl::GetScrollPos(Qt::Orientation orientation) const {
+    return orientation == Qt::Vertical ? verticalScrollBar()->value()
+                                       : horizontalScrollBar()->value();
+}
+
+int CSkinListCtrl::GetScrollLimit(Qt::Orientation orientation) const {
+    return orientation == Qt::Vertical ? m_nItems - CountPerPage()
+                                       : ContentWidth() - viewport()->width();
+}
+
+QRect CSkinListCtrl::GetItemRect(int row) const {
+    if (row < 0 || row >= m_nItems)
+        return {};
+    const int rowHeight = RowHeight();
+    return {-horizontalScrollBar()->value(), (row - verticalScrollBar()->value()) * rowHeight,
+            ContentWidth(), rowHeight};
+}
+
+void CSkinListCtrl::OnVScroll(VScroll request) {
+    static constexpr QAbstractSlider::SliderAction kActions[] = {
+        QAbstractSlider::SliderSingleStepSub, QAbstractSlider::SliderSingleStepAdd,
+        QAbstractSlider::SliderPageStepSub, QAbstractSlider::SliderPageStepAdd};
+    verticalScrollBar()->triggerAction(kActions[static_cast<int>(request)]);
+}
+
+void CSkinListCtrl::OnHScroll(HScroll request) {
+    static constexpr QAbstractSlider::SliderAction kActions[] = {
+        QAbstractSlider::SliderSingleStepSub, QAbstractSlider::SliderSingleStepAdd,
+        QAbstractSlider::SliderPageStepSub, QAbstractSlider::SliderPageStepAdd};
+    horizontalScrollBar()->triggerAction(kActions[static_cast<int>(request)]);
+}
+
+void CSkinListCtrl::Scroll(int dx, int dy) {
+    QScrollBar* h = horizontalScrollBar();
+    h->setValue(AddClamped(h->value(), dx, h->minimum(), h->maximum()));
+    // Down the list only whole rows scroll: the nearest number of them.
+    const int rowHeight = RowHeight();
+    const long long rows = std::llround(static_cast<double>(dy) / rowHeight);
+    QScrollBar* v = verticalScrollBar();
+    v->setValue(AddClamped(v->value(), rows, v->minimum(), v->maximum()));
 }
 
 } // namespace vorn

@@ -9,12 +9,21 @@
 // The whole body paints on the skin grey through an off-screen buffer; a
 // selected row keeps its two fixed colours whether the list has the focus or
 // not; grid lines separate the cells. The header is a CSkinHeaderCtrl.
+//
+// Two skinned scroll bars stand beside the list, as children of its parent:
+// they read the list's position and limit and send it scroll requests. The
+// list brings their thumbs up to date whenever it paints, resizes, and
+// before it acts on a key or the wheel.
 
 #include <functional>
 #include <vector>
 
 #include <QAbstractScrollArea>
 #include <QColor>
+#include <QPoint>
+
+#include "controls/skin_horizontal_scrollbar.h"
+#include "controls/skin_verticle_scrollbar.h"
 
 namespace vorn {
 
@@ -50,9 +59,35 @@ public:
     // Repaints the rows from the text source.
     void RefreshItems();
 
-    // The skinned scroll bars beside the list (their drawing comes with the
-    // scroll bar controls); the list's own bars stay in place until then.
-    void CreateSkinScrollBars() {}
+    // Makes the two skinned bars children of the list's parent, hidden and
+    // disabled, and places them. The list's own bars stay where they are but
+    // take no clicks; the keys and the wheel still scroll the list.
+    void CreateSkinScrollBars();
+    // The vertical bar along the right edge and on over the corner below
+    // it, the horizontal one under the bottom edge, one pixel wider than
+    // the list; both thumbs brought up to date.
+    void PlaceScrollBars();
+    CSkinVerticleScrollbar& VertBar() { return m_vertBar; }
+    CSkinHorizontalScrollbar& HorzBar() { return m_horzBar; }
+
+    // What the skinned bars read and ask for. Down the list the position
+    // counts rows, across it pixels. The limit is the last position less the
+    // page, as a list view reports it: negative when everything fits.
+    int GetScrollPos(Qt::Orientation orientation) const;
+    int GetScrollLimit(Qt::Orientation orientation) const;
+    // Whole rows that fit in the body.
+    int CountPerPage() const;
+    // Row `row` across every column, in body coordinates; an empty
+    // rectangle when there is no such row.
+    QRect GetItemRect(int row) const;
+
+    // Scroll requests, numbered as a list view's scroll messages are.
+    enum class VScroll { LineUp = 0, LineDown = 1, PageUp = 2, PageDown = 3 };
+    enum class HScroll { LineLeft = 0, LineRight = 1, PageLeft = 2, PageRight = 3 };
+    virtual void OnVScroll(VScroll request);
+    virtual void OnHScroll(HScroll request);
+    // Scrolls by pixels; down the list `dy` is rounded to whole rows.
+    virtual void Scroll(int dx, int dy);
 
     CSkinHeaderCtrl* Header() const { return m_headerCtrl; }
     int RowHeight() const;
@@ -67,6 +102,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -78,6 +115,8 @@ private:
     };
 
     void UpdateScrollRanges();
+    void UpdateThumbs();
+    int ContentWidth() const;
     int RowAt(int y) const;
     void EnsureVisible(int row);
 
@@ -88,6 +127,11 @@ private:
     int m_nItems = 0;
     int m_nSelected = -1;
     QColor m_clrBack{Qt::white};
+    // Created without a window; CreateSkinScrollBars gives them one.
+    CSkinVerticleScrollbar m_vertBar;
+    CSkinHorizontalScrollbar m_horzBar;
+    // A part notch of a fine-grained wheel, kept for the next turn.
+    QPoint m_ptWheelRest;
 };
 
 } // namespace vorn

@@ -1,6 +1,9 @@
 // The platform layer: dialog units, the template's controls, edits and the
 // desktop hand-offs.
 
+#include <algorithm>
+#include <vector>
+
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -14,6 +17,7 @@
 #include "platform/shell.h"
 #include "platform/updown.h"
 #include "platform/window_placement.h"
+#include "platform/window_timers.h"
 #include "res/resource_ids.h"
 #include "window_fixture.h"
 
@@ -232,6 +236,34 @@ TEST(Shell, OnlyWebAndMailAddressesAreHandedOn) {
     EXPECT_LE(platform::ShellOpenDocument("/no/such/folder/Vorn Manual.pdf"), 32);
     EXPECT_EQ(opened.size(), 2u);
     platform::SetOpenHook({});
+}
+
+TEST(WindowTimers, TicksNameTheirTimerUntilItIsKilled) {
+    std::vector<int> ticks;
+    platform::CWindowTimers* self = nullptr;
+    platform::CWindowTimers timers([&](int id) {
+        ticks.push_back(id);
+        if (id == 7)
+            self->KillTimer(7); // a handler may stop the timer that called it
+    });
+    self = &timers;
+    timers.SetTimer(7, 250);
+    EXPECT_EQ(timers.Interval(7), 250);
+    timers.SetTimer(7, 0); // the same number starts over with the new period
+    timers.SetTimer(3, 0);
+    EXPECT_TRUE(timers.IsTimerSet(7));
+    EXPECT_FALSE(timers.IsTimerSet(5));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    timers.KillTimer(3);
+    EXPECT_FALSE(timers.IsTimerSet(3));
+    EXPECT_FALSE(timers.IsTimerSet(7));
+    EXPECT_EQ(timers.Interval(3), 0);
+    EXPECT_EQ(std::count(ticks.begin(), ticks.end(), 7), 1);
+    EXPECT_GE(std::count(ticks.begin(), ticks.end(), 3), 1);
+    const std::size_t seen = ticks.size();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ticks.size(), seen);
 }
 
 TEST(Placement, WindowsOnAScreenStayWhereTheyAre) {
