@@ -568,14 +568,15 @@ TEST_F(WindowSkinBars, HiddenDisabledBesideTheListAndFollowingIt) {
     EXPECT_TRUE(vert.isHidden());
 
     // Collapsed, both lie past the window's edge; expanded, each is enabled
-    // exactly when its right edge is inside the window.
+    // exactly when its right edge is inside the large frame's.
     Click(idc::kMoreLess);
     EXPECT_FALSE(vert.isEnabled());
     EXPECT_FALSE(horz.isEnabled());
     Click(idc::kMoreLess);
+    const QRect frame = dlg.GetDlgItem(idc::kLargeFrame)->geometry();
     for (QWidget* bar : {static_cast<QWidget*>(&vert), static_cast<QWidget*>(&horz)}) {
         const QRect g = bar->geometry();
-        EXPECT_EQ(bar->isEnabled(), g.x() + g.width() <= dlg.width());
+        EXPECT_EQ(bar->isEnabled(), g.x() + g.width() <= frame.x() + frame.width());
         EXPECT_TRUE(bar->isHidden());
     }
 }
