@@ -4,13 +4,15 @@
 VORN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 VORN_BUILD="$VORN_ROOT/build"
 
-# Debian packages the build, the tests and the fonts of the program need.
+# Debian packages the build, the tests and the fonts of the program need,
+# and the tools that make and check the Debian package (scripts/check-package).
 VORN_PACKAGES=(
     cmake g++ ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation fonts-wine locales
     poppler-utils
+    desktop-file-utils appstream lintian dpkg-dev file
 )
 
 vorn_install_missing() {
