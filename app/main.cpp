@@ -1,9 +1,16 @@
 // The calculator's process: one application, one modal calculator window.
 // The settings file lives in the user's configuration folder; the window
 // reads it when it starts and writes it when it closes, then the process ends.
+// The options of the command line (app/command_line.h) answer on the
+// terminal and open no window.
+
+#include <cstdio>
 
 #include <QApplication>
 
+#include "app/command_line.h"
+#include "app/identity.h"
+#include "app/manual_check.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
 #include "settings/settings_file.h"
@@ -11,9 +18,26 @@
 #include "window/vorn_dlg.h"
 
 int main(int argc, char* argv[]) {
+    using vorn::app::StartAction;
+    vorn::app::SetApplicationIdentity();
+
+    // Help and version need no display, so they are answered before the
+    // application connects to one. Anything else waits until Qt has taken
+    // out its own options.
+    const vorn::app::CommandLine early =
+        vorn::app::ParseCommandLine(vorn::app::Arguments(argc, argv));
+    if (early.m_action == StartAction::Help || early.m_action == StartAction::Version)
+        return vorn::app::Answer(early, stdout, stderr);
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vorn"));
+    const vorn::app::CommandLine line =
+        vorn::app::ParseCommandLine(vorn::app::Arguments(argc, argv));
+    if (line.m_action != StartAction::Window && line.m_action != StartAction::FindManual)
+        return vorn::app::Answer(line, stdout, stderr);
+
     QApplication::setWindowIcon(vorn::res::Icon(vorn::res::kIdiVorn));
+    if (line.m_action == StartAction::FindManual)
+        return vorn::app::PrintManualPath();
 
     const std::filesystem::path path = vorn::SettingsFilePath();
     vorn::CreateSettingsFolder(path);

@@ -60,7 +60,8 @@ constexpr const BitmapSpec* FindBitmapSpec(int id) {
     return nullptr;
 }
 
-// Icon group 128 holds the program's icon in these sizes (square, pixels).
-inline constexpr std::array<int, 4> kIconSizes = {16, 32, 48, 256};
+// Icon group 128 holds the program's icon in these sizes (square, pixels);
+// the installed tree gives the desktop's icon theme the same sizes.
+inline constexpr std::array<int, 7> kIconSizes = {16, 24, 32, 48, 64, 128, 256};
 
 } // namespace vorn::res

@@ -4,6 +4,10 @@
 // all read them from here. The addresses lie under a reserved example domain
 // and the numbers in the 555-01xx range kept for fiction, so nothing here
 // reaches a real party. Texts are UTF-8.
+//
+// The install rules (dist/identity.cmake) read the name, the domain, the web
+// address and the mail address from this file for the desktop entry and the
+// package, so each of those stays a plain one-line constant.
 
 #include <string>
 #include <string_view>
@@ -18,6 +22,10 @@ inline constexpr std::string_view kTelephone = "Tel (555) 555-0142";
 inline constexpr std::string_view kTollFree = "Toll-free (800) 555-0143";
 inline constexpr std::string_view kFax = "Fax (555) 555-0144";
 
+// The maker's internet domain: the web host and the mail address lie under
+// it, and the program's desktop identity is built from it, reversed
+// ("example.halvern.Vorn").
+inline constexpr std::string_view kDomain = "halvern.example";
 inline constexpr std::string_view kWebHost = "www.halvern.example";
 inline constexpr std::string_view kWebUrl = "http://www.halvern.example/";
 inline constexpr std::string_view kSalesMail = "sales@halvern.example";

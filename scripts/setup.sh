@@ -5,7 +5,8 @@ VORN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 VORN_BUILD="$VORN_ROOT/build"
 
 # Debian packages the build, the tests (the real-display ones run under Xvfb
-# and xdotool) and the fonts of the program need.
+# and xdotool) and the fonts of the program need, and the tools that make and
+# check the Debian package (scripts/check-package).
 VORN_PACKAGES=(
     cmake g++ ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -13,6 +14,7 @@ VORN_PACKAGES=(
     fonts-liberation fonts-wine locales
     poppler-utils
     xvfb xdotool libxcb1-dev
+    desktop-file-utils appstream lintian dpkg-dev file
 )
 
 vorn_install_missing() {

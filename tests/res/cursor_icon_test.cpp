@@ -94,7 +94,7 @@ TEST_P(ResIcon, HasTheSizeWithATransparentCornerAndAnOpaqueMiddle) {
     EXPECT_FALSE(IconResourcePath(128, size).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(All, ResIcon, ::testing::Values(16, 32, 48, 256));
+INSTANTIATE_TEST_SUITE_P(All, ResIcon, ::testing::ValuesIn(kIconSizes));
 
 TEST(ResIconLookup, QIconOffersEverySize) {
     const QIcon icon = Icon(128);
@@ -106,10 +106,10 @@ TEST(ResIconLookup, QIconOffersEverySize) {
 }
 
 TEST(ResIconLookup, UnknownIconOrSizeGivesNothing) {
-    EXPECT_TRUE(IconImage(128, 24).isNull());
+    EXPECT_TRUE(IconImage(128, 20).isNull());
     EXPECT_TRUE(IconImage(129, 32).isNull());
     EXPECT_TRUE(Icon(129).isNull());
-    EXPECT_TRUE(IconResourcePath(128, 64).isEmpty());
+    EXPECT_TRUE(IconResourcePath(128, 96).isEmpty());
 }
 
 } // namespace

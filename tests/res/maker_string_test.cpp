@@ -56,6 +56,15 @@ TEST(ResMaker, AddressesLieUnderTheReservedExampleDomain) {
     EXPECT_TRUE(std::regex_match(mail.substr(mail.find('@') + 1), host)) << mail;
 }
 
+// The desktop identity is built from the domain, so the addresses must lie
+// under that same domain.
+TEST(ResMaker, WebHostAndMailLieUnderTheMakersDomain) {
+    EXPECT_EQ(maker::kDomain, "halvern.example");
+    const std::string domain(maker::kDomain);
+    EXPECT_TRUE(std::string(maker::kWebHost).ends_with("." + domain)) << maker::kWebHost;
+    EXPECT_TRUE(std::string(maker::kSalesMail).ends_with("@" + domain)) << maker::kSalesMail;
+}
+
 TEST(ResMaker, NumbersComeFromTheFictionalRange) {
     const std::regex fictional(R"(.*\(\d{3}\) 555-01\d\d)");
     for (std::string_view number : {maker::kTelephone, maker::kTollFree, maker::kFax}) {

@@ -1,0 +1,51 @@
+#include "app/manual_check.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QUrl>
+
+#include "platform/message_box.h"
+#include "platform/shell.h"
+#include "settings/settings_file.h"
+#include "window/vorn_dlg.h"
+
+namespace vorn::app {
+
+HelpOutcome PressHelp(CVornDlg& dialog) {
+    HelpOutcome outcome;
+    platform::SetOpenHook([&outcome](const QUrl& url) {
+        outcome.m_strOpened = url.isLocalFile() ? QDir::cleanPath(url.toLocalFile()) : QString();
+        return !outcome.m_strOpened.isEmpty();
+    });
+    platform::SetMessageHook(
+        [&outcome](const QString& text, platform::MessageIcon) { outcome.m_strMessage = text; });
+    if (auto* help = dialog.Item<QAbstractButton>(idc::kHelp))
+        help->click();
+    platform::SetOpenHook({});
+    platform::SetMessageHook({});
+    return outcome;
+}
+
+int PrintManualPath() {
+    // An empty path is a settings file that reads as defaults and takes no
+    // writes: the check leaves the user's settings alone.
+    SettingsFile noSettings{std::filesystem::path()};
+    CVornDlg dialog(noSettings);
+    dialog.OnInitDialog();
+    const HelpOutcome outcome = PressHelp(dialog);
+    if (outcome.m_strOpened.isEmpty()) {
+        const QString message = outcome.m_strMessage.isEmpty()
+                                    ? QStringLiteral("Help opened nothing.")
+                                    : outcome.m_strMessage;
+        std::fprintf(stderr, "vorn: %s\n", message.toLocal8Bit().constData());
+        return 1;
+    }
+    std::printf("%s\n", QFile::encodeName(outcome.m_strOpened).constData());
+    return 0;
+}
+
+} // namespace vorn::app

@@ -1,0 +1,131 @@
+// The command line read into an action, and the answers written for it.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+
+namespace vorn::app {
+namespace {
+
+struct ParseCase {
+    const char* m_szName;
+    std::vector<std::string> m_args;
+    StartAction m_action;
+    std::string m_strBad;
+};
+
+TEST(CommandLine, ReadsEachArgumentAndRefusesWhatItDoesNotKnow) {
+    const ParseCase cases[] = {
+        {"no argument opens the window", {}, StartAction::Window, ""},
+        {"long help", {"--help"}, StartAction::Help, ""},
+        {"short help", {"-h"}, StartAction::Help, ""},
+        {"long version", {"--version"}, StartAction::Version, ""},
+        {"short version", {"-v"}, StartAction::Version, ""},
+        {"find the manual", {"--find-manual"}, StartAction::FindManual, ""},
+        {"help wins over version", {"--version", "--help"}, StartAction::Help, ""},
+        {"version wins over the manual", {"--find-manual", "-v"}, StartAction::Version, ""},
+        {"a repeated option", {"-v", "--version"}, StartAction::Version, ""},
+        {"unknown option", {"--bogus"}, StartAction::BadArgument, "--bogus"},
+        {"unknown after a known one", {"--help", "--bogus"}, StartAction::BadArgument, "--bogus"},
+        {"the first unknown is named", {"-x", "-y"}, StartAction::BadArgument, "-x"},
+        {"a file name", {"motor.ini"}, StartAction::BadArgument, "motor.ini"},
+        {"an option with a value", {"--version=2"}, StartAction::BadArgument, "--version=2"},
+        {"another case", {"--HELP"}, StartAction::BadArgument, "--HELP"},
+        {"no short form of the manual", {"-f"}, StartAction::BadArgument, "-f"},
+        {"an empty argument", {""}, StartAction::BadArgument, ""},
+        {"a lone double dash", {"--"}, StartAction::BadArgument, "--"},
+        // Qt takes its own options out before the second reading; one left
+        // in is unknown here.
+        {"a Qt option left in", {"-platform", "offscreen"}, StartAction::BadArgument, "-platform"},
+    };
+    for (const ParseCase& c : cases) {
+        const CommandLine line = ParseCommandLine(c.m_args);
+        EXPECT_EQ(line.m_action, c.m_action) << c.m_szName;
+        EXPECT_EQ(line.m_strBadArgument, c.m_strBad) << c.m_szName;
+    }
+}
+
+TEST(CommandLine, ArgumentsLeaveOutTheProgramName) {
+    const char* argv[] = {"/usr/bin/vorn", "--help", "x y"};
+    EXPECT_EQ(Arguments(3, argv), (std::vector<std::string>{"--help", "x y"}));
+    EXPECT_TRUE(Arguments(1, argv).empty());
+}
+
+// What Answer writes to each stream, read back from temporary files.
+struct Answered {
+    int m_nStatus = -1;
+    std::string m_strOut;
+    std::string m_strErr;
+};
+
+std::string ReadBack(std::FILE* file) {
+    std::rewind(file);
+    std::string text;
+    char buffer[256];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, file))
+        text.append(buffer, n);
+    return text;
+}
+
+Answered AnswerOf(const CommandLine& line) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::tmpfile(), std::fclose);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> err(std::tmpfile(), std::fclose);
+    if (!out || !err)
+        return {};
+    Answered answered;
+    answered.m_nStatus = Answer(line, out.get(), err.get());
+    answered.m_strOut = ReadBack(out.get());
+    answered.m_strErr = ReadBack(err.get());
+    return answered;
+}
+
+struct AnswerCase {
+    const char* m_szName;
+    StartAction m_action;
+    const char* m_szBad;
+    int m_nStatus;
+    std::string m_strOut;
+    std::string m_strErr;
+};
+
+TEST(CommandLine, AnswersHelpAndVersionOnStandardOutputAndMistakesOnStandardError) {
+    const std::string version = std::string("Vorn Calculator ") + VORN_PROJECT_VERSION + "\n";
+    const AnswerCase cases[] = {
+        {"help", StartAction::Help, "", 0, UsageText(), ""},
+        {"version", StartAction::Version, "", 0, version, ""},
+        {"unknown option", StartAction::BadArgument, "--bogus", kExitBadUsage, "",
+         "vorn: unknown option '--bogus'\n" + UsageText()},
+        {"unexpected argument", StartAction::BadArgument, "motor.ini", kExitBadUsage, "",
+         "vorn: unexpected argument 'motor.ini'\n" + UsageText()},
+        {"the window is no answer", StartAction::Window, "", 0, "", ""},
+        {"nor is the manual check", StartAction::FindManual, "", 0, "", ""},
+    };
+    for (const AnswerCase& c : cases) {
+        const Answered answered = AnswerOf({c.m_action, c.m_szBad});
+        EXPECT_EQ(answered.m_nStatus, c.m_nStatus) << c.m_szName;
+        EXPECT_EQ(answered.m_strOut, c.m_strOut) << c.m_szName;
+        EXPECT_EQ(answered.m_strErr, c.m_strErr) << c.m_szName;
+    }
+    EXPECT_NE(kExitBadUsage, 0);
+}
+
+TEST(CommandLine, UsageNamesEveryOptionItReads) {
+    const std::string usage = UsageText();
+    EXPECT_TRUE(usage.starts_with("Usage: vorn [OPTION]\n"));
+    EXPECT_TRUE(usage.ends_with("\n"));
+    // Each line of the list names the short form, if any, and the long one.
+    for (const char* forms : {"-h, --help ", "-v, --version ", "    --find-manual "}) {
+        EXPECT_NE(usage.find(std::string("  ") + forms), std::string::npos) << forms;
+    }
+    for (const char* option : {"-h", "--help", "-v", "--version", "--find-manual"}) {
+        EXPECT_NE(ParseCommandLine({option}).m_action, StartAction::BadArgument) << option;
+    }
+}
+
+} // namespace
+} // namespace vorn::app

@@ -1,0 +1,177 @@
+// The built program, run as a user runs it: the options answer on the
+// terminal and end without a window, Qt's own options still work, and the
+// program finds the manual of the tree it is installed in. A run that does
+// not end in time opened a window, and fails.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include "app/command_line.h"
+
+namespace vorn::app {
+namespace {
+
+constexpr int kAnswerTimeoutMs = 30000;
+
+struct Outcome {
+    bool m_bEnded = false;
+    int m_nStatus = -1;
+    QByteArray m_out;
+    QByteArray m_err;
+};
+
+class Program : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_home.isValid());
+        ASSERT_TRUE(m_runtime.isValid());
+        // A home of the test's own: a run that reached the settings would
+        // leave its folder there, never in the user's.
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.insert("HOME", m_home.path());
+        m_env.insert("XDG_CONFIG_HOME", m_home.filePath("config"));
+        m_env.insert("XDG_RUNTIME_DIR", m_runtime.path());
+        m_env.insert("QT_QPA_PLATFORM", "offscreen");
+    }
+
+    Outcome Start(const QStringList& args, const QString& program = QStringLiteral(VORN_PROGRAM)) {
+        Outcome run;
+        QProcess process;
+        process.setProcessEnvironment(m_env);
+        process.start(program, args);
+        if (!process.waitForStarted()) {
+            ADD_FAILURE() << "cannot start " << program.toStdString();
+            return run;
+        }
+        run.m_bEnded = process.waitForFinished(kAnswerTimeoutMs);
+        if (!run.m_bEnded) {
+            process.kill();
+            process.waitForFinished();
+        }
+        run.m_nStatus = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        run.m_out = process.readAllStandardOutput();
+        run.m_err = process.readAllStandardError();
+        return run;
+    }
+
+    bool SettingsFolderMade() const { return QDir(m_home.filePath("config/Halvern")).exists(); }
+
+    QTemporaryDir m_home;
+    QTemporaryDir m_runtime; // private to the user, as Qt wants it
+    QProcessEnvironment m_env;
+};
+
+struct OptionCase {
+    const char* m_szName;
+    QStringList m_args;
+    int m_nStatus;
+    QByteArray m_out; // the whole of standard output
+    QByteArray m_err; // the start of standard error
+};
+
+TEST_F(Program, OptionsAnswerOnTheTerminalAndOpenNoWindow) {
+    const QByteArray version = QByteArray("Vorn Calculator ") + VORN_PROJECT_VERSION + "\n";
+    const QByteArray usage = QByteArray::fromStdString(UsageText());
+    const OptionCase cases[] = {
+        {"version", {"--version"}, 0, version, ""},
+        {"short version", {"-v"}, 0, version, ""},
+        {"help", {"--help"}, 0, usage, ""},
+        {"short help", {"-h"}, 0, usage, ""},
+        {"unknown option",
+         {"--bogus"},
+         kExitBadUsage,
+         "",
+         "vorn: unknown option '--bogus'\n" + usage},
+        {"unknown beside help", {"--help", "--bogus"}, kExitBadUsage, "", "vorn: unknown option"},
+        {"a file name",
+         {"motor.ini"},
+         kExitBadUsage,
+         "",
+         "vorn: unexpected argument 'motor.ini'\n"},
+        // Qt takes its own options out first.
+        {"after a Qt option", {"-platform", "offscreen", "--version"}, 0, version, ""},
+        {"unknown after a Qt option",
+         {"-platform", "offscreen", "-x"},
+         kExitBadUsage,
+         "",
+         "vorn: unknown option '-x'\n"},
+    };
+    for (const OptionCase& c : cases) {
+        const Outcome run = Start(c.m_args);
+        ASSERT_TRUE(run.m_bEnded) << c.m_szName << ": the program did not end; a window opened?";
+        EXPECT_EQ(run.m_nStatus, c.m_nStatus) << c.m_szName;
+        EXPECT_EQ(run.m_out, c.m_out) << c.m_szName;
+        EXPECT_TRUE(run.m_err.startsWith(c.m_err)) << c.m_szName << ": " << run.m_err.toStdString();
+        EXPECT_FALSE(SettingsFolderMade()) << c.m_szName;
+    }
+}
+
+TEST_F(Program, HelpAndVersionNeedNoDisplay) {
+    // A display platform with no display to connect to: only an answer
+    // given before the application is made can succeed.
+    m_env.insert("QT_QPA_PLATFORM", "xcb");
+    m_env.remove("DISPLAY");
+    m_env.remove("WAYLAND_DISPLAY");
+    for (const char* option : {"--version", "--help"}) {
+        const Outcome run = Start({option});
+        ASSERT_TRUE(run.m_bEnded) << option;
+        EXPECT_EQ(run.m_nStatus, 0) << option << ": " << run.m_err.toStdString();
+        EXPECT_FALSE(run.m_out.isEmpty()) << option;
+    }
+}
+
+TEST_F(Program, FindsTheManualOfTheBuild) {
+    const Outcome run = Start({"--find-manual"});
+    ASSERT_TRUE(run.m_bEnded);
+    EXPECT_EQ(run.m_nStatus, 0) << run.m_err.toStdString();
+    EXPECT_EQ(QString::fromLocal8Bit(run.m_out).trimmed(),
+              QFileInfo(QStringLiteral(VORN_MANUAL_PDF)).absoluteFilePath());
+    // No settings were read or written, so not even their folder was made.
+    EXPECT_FALSE(SettingsFolderMade());
+}
+
+TEST_F(Program, FindsTheManualOfTheTreeItIsInstalledIn) {
+    // bin/vorn and share/doc/vorn/Vorn Manual.pdf under a prefix of the
+    // test's own: the manual beside the build is found only after this one.
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    const QDir root(QFileInfo(prefix.path()).canonicalFilePath());
+    ASSERT_TRUE(root.mkpath("bin"));
+    ASSERT_TRUE(root.mkpath("share/doc/vorn"));
+    const QString program = root.filePath("bin/vorn");
+    const QString manual = root.filePath("share/doc/vorn/Vorn Manual.pdf");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VORN_PROGRAM), program));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VORN_MANUAL_PDF), manual));
+
+    const Outcome run = Start({"--find-manual"}, program);
+    ASSERT_TRUE(run.m_bEnded);
+    EXPECT_EQ(run.m_nStatus, 0) << run.m_err.toStdString();
+    EXPECT_EQ(QString::fromLocal8Bit(run.m_out).trimmed(), manual);
+}
+
+TEST_F(Program, WithoutArgumentsOpensTheWindow) {
+    QProcess process;
+    process.setProcessEnvironment(m_env);
+    process.start(QStringLiteral(VORN_PROGRAM), {});
+    ASSERT_TRUE(process.waitForStarted());
+    // The settings folder is made just before the window opens.
+    for (int waited = 0; !SettingsFolderMade() && waited < kAnswerTimeoutMs; waited += 50) {
+        if (process.waitForFinished(50))
+            break;
+    }
+    EXPECT_TRUE(SettingsFolderMade());
+    // ... and the window keeps the program running until it is closed.
+    EXPECT_FALSE(process.waitForFinished(500));
+    EXPECT_EQ(process.state(), QProcess::Running);
+    process.kill();
+    process.waitForFinished();
+}
+
+} // namespace
+} // namespace vorn::app
