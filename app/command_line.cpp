@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "app/build_info.h"
@@ -29,7 +31,47 @@ int Precedence(StartAction action) {
     return static_cast<int>(std::size(kOptions));
 }
 
+// The options that Qt's application objects and its X11 platform take out
+// of the command line, written with one dash; Qt accepts two as well.
+constexpr std::string_view kToolkitOptionsWithValue[] = {
+    "-platform", "-platformpluginpath", "-platformtheme", "-plugin",       "-qwindowgeometry",
+    "-geometry", "-qwindowicon",        "-icon",          "-qwindowtitle", "-title",
+    "-style",    "-stylesheet",         "-session",       "-display",      "-name",
+    "-visual",
+};
+constexpr std::string_view kToolkitFlags[] = {
+    "-reverse", "-widgetcount", "-nograb", "-dograb", "-sync", "-testability",
+};
+constexpr std::string_view kToolkitPrefixes[] = {"-qmljsdebugger=", "-dialogs="};
+
 } // namespace
+
+std::vector<std::string> WithoutToolkitOptions(const std::vector<std::string>& args) {
+    std::vector<std::string> left;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        if (arg.starts_with("--") && arg.size() > 2)
+            arg.remove_prefix(1);
+        const std::string_view name = arg.substr(0, arg.find('='));
+        const bool withValue =
+            std::find(std::begin(kToolkitOptionsWithValue), std::end(kToolkitOptionsWithValue),
+                      name) != std::end(kToolkitOptionsWithValue);
+        if (withValue && name.size() < arg.size())
+            continue; // -style=fusion
+        if (withValue && i + 1 < args.size()) {
+            ++i; // -style fusion
+            continue;
+        }
+        const bool flag = std::find(std::begin(kToolkitFlags), std::end(kToolkitFlags), arg) !=
+                          std::end(kToolkitFlags);
+        const bool prefixed = std::any_of(std::begin(kToolkitPrefixes), std::end(kToolkitPrefixes),
+                                          [arg](std::string_view p) { return arg.starts_with(p); });
+        if (flag || prefixed)
+            continue;
+        left.push_back(args[i]);
+    }
+    return left;
+}
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine line;

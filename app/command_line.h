@@ -2,8 +2,8 @@
 // What the command line asks of the program. With no argument it opens the
 // calculator window; the few options it knows answer on the terminal.
 //
-//   argv -> ParseCommandLine -> --help, --version: answered before a display
-//           is needed
+//   argv -> WithoutToolkitOptions -> ParseCommandLine -> --help, --version,
+//           an unknown argument: answered before a display is needed
 //        -> QApplication takes out Qt's own options (-platform, -style, ...)
 //        -> ParseCommandLine again -> the window, --find-manual, or an
 //           unknown argument: the usage on standard error, status 2, no window
@@ -36,6 +36,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 // The arguments after the program's name.
 std::vector<std::string> Arguments(int argc, const char* const* argv);
+
+// The arguments without the options that the toolkit itself reads (-platform
+// offscreen, -style=fusion, --display :1, ...) and their values, so that a
+// line can be judged before the toolkit connects to a display. An option
+// that needs a value and is the last argument is kept, to be refused.
+std::vector<std::string> WithoutToolkitOptions(const std::vector<std::string>& args);
 
 // "Vorn Calculator 1.6.1" and a line feed.
 std::string VersionText();

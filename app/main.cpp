@@ -21,12 +21,12 @@ int main(int argc, char* argv[]) {
     using vorn::app::StartAction;
     vorn::app::SetApplicationIdentity();
 
-    // Help and version need no display, so they are answered before the
-    // application connects to one. Anything else waits until Qt has taken
-    // out its own options.
-    const vorn::app::CommandLine early =
-        vorn::app::ParseCommandLine(vorn::app::Arguments(argc, argv));
-    if (early.m_action == StartAction::Help || early.m_action == StartAction::Version)
+    // Help, version and a mistake need no display, so they are answered
+    // before the application connects to one; Qt's own options are left
+    // for Qt.
+    const vorn::app::CommandLine early = vorn::app::ParseCommandLine(
+        vorn::app::WithoutToolkitOptions(vorn::app::Arguments(argc, argv)));
+    if (early.m_action != StartAction::Window && early.m_action != StartAction::FindManual)
         return vorn::app::Answer(early, stdout, stderr);
 
     QApplication app(argc, argv);

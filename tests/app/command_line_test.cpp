@@ -50,6 +50,30 @@ TEST(CommandLine, ReadsEachArgumentAndRefusesWhatItDoesNotKnow) {
     }
 }
 
+TEST(CommandLine, LeavesTheToolkitItsOwnOptions) {
+    struct FilterCase {
+        const char* m_szName;
+        std::vector<std::string> m_args;
+        std::vector<std::string> m_left;
+    };
+    const FilterCase cases[] = {
+        {"nothing", {}, {}},
+        {"ours stay", {"--help", "-v"}, {"--help", "-v"}},
+        {"a platform and its value", {"-platform", "offscreen", "--version"}, {"--version"}},
+        {"two dashes", {"--platform", "offscreen"}, {}},
+        {"a value after =", {"-style=fusion", "-x"}, {"-x"}},
+        {"a flag", {"-reverse", "--find-manual"}, {"--find-manual"}},
+        {"the X display", {"-display", ":1", "-geometry", "100x100"}, {}},
+        {"a prefixed option", {"-qmljsdebugger=port:1234"}, {}},
+        {"a value that looks like ours", {"-title", "--help"}, {}},
+        {"a missing value is left to refuse", {"-platform"}, {"-platform"}},
+        {"a near miss is not the toolkit's", {"-platforms", "x"}, {"-platforms", "x"}},
+        {"a file name stays", {"motor.ini"}, {"motor.ini"}},
+    };
+    for (const FilterCase& c : cases)
+        EXPECT_EQ(WithoutToolkitOptions(c.m_args), c.m_left) << c.m_szName;
+}
+
 TEST(CommandLine, ArgumentsLeaveOutTheProgramName) {
     const char* argv[] = {"/usr/bin/vorn", "--help", "x y"};
     EXPECT_EQ(Arguments(3, argv), (std::vector<std::string>{"--help", "x y"}));

@@ -112,7 +112,7 @@ TEST_F(Program, OptionsAnswerOnTheTerminalAndOpenNoWindow) {
     }
 }
 
-TEST_F(Program, HelpAndVersionNeedNoDisplay) {
+TEST_F(Program, AnswersNeedNoDisplay) {
     // A display platform with no display to connect to: only an answer
     // given before the application is made can succeed.
     m_env.insert("QT_QPA_PLATFORM", "xcb");
@@ -123,6 +123,13 @@ TEST_F(Program, HelpAndVersionNeedNoDisplay) {
         ASSERT_TRUE(run.m_bEnded) << option;
         EXPECT_EQ(run.m_nStatus, 0) << option << ": " << run.m_err.toStdString();
         EXPECT_FALSE(run.m_out.isEmpty()) << option;
+    }
+    for (const QStringList& line :
+         {QStringList{"--bogus"}, QStringList{"-style", "fusion", "-x"}}) {
+        const Outcome run = Start(line);
+        ASSERT_TRUE(run.m_bEnded) << line.join(' ').toStdString();
+        EXPECT_EQ(run.m_nStatus, kExitBadUsage) << run.m_err.toStdString();
+        EXPECT_TRUE(run.m_err.contains("Usage: vorn")) << run.m_err.toStdString();
     }
 }
 
