@@ -235,6 +235,33 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
 
 } // namespace
 
+void NotifyCellsChanged(CSkinListCtrl& list) {
+    if (!QAccessible::isActive() || list.ItemCount() == 0 || list.ColumnCount() == 0)
+        return;
+    QAccessibleTableModelChangeEvent changed(&list, QAccessibleTableModelChangeEvent::DataChanged);
+    changed.setFirstRow(0);
+    changed.setLastRow(list.ItemCount() - 1);
+    changed.setFirstColumn(0);
+    changed.setLastColumn(list.ColumnCount() - 1);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void NotifySelectionChanged(CSkinListCtrl& list) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&list);
+    QAccessibleTableInterface* grid = table ? table->tableInterface() : nullptr;
+    QAccessibleInterface* cell = grid ? grid->cellAt(list.SelectedRow(), 0) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent selected(cell, QAccessible::Selection);
+    QAccessible::updateAccessibility(&selected);
+    if (list.hasFocus()) {
+        QAccessibleEvent focused(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focused);
+    }
+}
+
 void InstallSkinListAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(&Factory);

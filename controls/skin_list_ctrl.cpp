@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include <QAbstractTableModel>
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -144,6 +143,7 @@ void CSkinListCtrl::SetSelectedRow(int row) {
     m_nSelected = selected;
     EnsureVisible(selected);
     viewport()->update();
+    NotifySelectionChanged(*this);
 }
 
 void CSkinListCtrl::SetBkColor(const QColor& color) {
@@ -153,16 +153,7 @@ void CSkinListCtrl::SetBkColor(const QColor& color) {
 
 void CSkinListCtrl::RefreshItems() {
     viewport()->update();
-    // A screen reader reads the cells anew.
-    if (QAccessible::isActive() && m_nItems > 0 && ColumnCount() > 0) {
-        QAccessibleTableModelChangeEvent changed(this,
-                                                 QAccessibleTableModelChangeEvent::DataChanged);
-        changed.setFirstRow(0);
-        changed.setLastRow(m_nItems - 1);
-        changed.setFirstColumn(0);
-        changed.setLastColumn(ColumnCount() - 1);
-        QAccessible::updateAccessibility(&changed);
-    }
+    NotifyCellsChanged(*this);
 }
 
 QString CSkinListCtrl::ItemText(int row, int column) const {
