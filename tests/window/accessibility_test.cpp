@@ -8,8 +8,11 @@
 
 #include "controls/hyper_link.h"
 #include "controls/skin_list_ctrl.h"
+#include "platform/updown.h"
 #include "res/resource_ids.h"
 #include "window/about_dlg.h"
+#include "window/dlg_title_notes.h"
+#include "window/precision_dlg.h"
 #include "window_fixture.h"
 
 namespace vorn {
@@ -51,6 +54,52 @@ QWidget* Picture(const CVornDlg& dlg, int bitmap) {
         if (controls[i].m_kind == res::ControlKind::Bitmap && controls[i].m_nImage == bitmap)
             return dlg.Controls()[i];
     return nullptr;
+}
+
+TEST_F(Accessibility, EveryControlOfTheOtherDialogsHasANameAndARole) {
+    CAboutDlg about;
+    CLicense agreement;
+    CPrecisionDlg precision;
+    CDlgTitleNotes notes;
+    for (platform::CDialog* dialog :
+         std::initializer_list<platform::CDialog*>{&about, &agreement, &precision, &notes}) {
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        dialog->show();
+        for (QWidget* w : dialog->Controls()) {
+            if (!w || !w->isVisible())
+                continue;
+            QAccessibleInterface* iface = Accessible(w);
+            const std::string what =
+                w->objectName().toStdString() + " " + w->metaObject()->className();
+            EXPECT_FALSE(Name(iface).empty()) << what;
+            EXPECT_NE(iface->role(), QAccessible::Client) << what;
+        }
+    }
+    // Fields take the label before them, or the dialog's name.
+    EXPECT_EQ(Name(Accessible(notes.GetDlgItem(1061))), "Title");
+    EXPECT_EQ(Name(Accessible(notes.GetDlgItem(1062))), "Notes");
+    EXPECT_EQ(Name(Accessible(agreement.GetDlgItem(1017))), "Freeware License");
+}
+
+TEST_F(Accessibility, TheDecimalPlacesArrowsAreASpinBox) {
+    CPrecisionDlg dlg;
+    dlg.m_precision = {PrecisionType::Fixed, 4, false};
+    dlg.OnInitDialog();
+    QAccessibleInterface* arrows = Accessible(&dlg.PlacesUpDown());
+    EXPECT_EQ(arrows->role(), QAccessible::SpinBox);
+    EXPECT_EQ(Name(arrows), "Decimal Places");
+    EXPECT_EQ(Name(Accessible(&dlg.PlacesEdit())), "Decimal Places");
+    QAccessibleValueInterface* value = arrows->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toInt(), 4);
+    EXPECT_EQ(value->minimumValue().toInt(), 0);
+    EXPECT_EQ(value->maximumValue().toInt(), 6);
+    arrows->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(dlg.PlacesEdit().text(), "5");
+    value->setCurrentValue(9); // held within the range, as the arrows hold it
+    EXPECT_EQ(dlg.PlacesEdit().text(), "6");
+    arrows->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(arrows->text(QAccessible::Value), "5");
 }
 
 TEST_F(Accessibility, NamesAndRolesSayWhatEachControlIs) {

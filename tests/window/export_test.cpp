@@ -516,6 +516,7 @@ TEST_F(ValueCopy, MenuCopyFromTheMouseAndTheKeyboard) {
 
         SetClipboard("before");
         Edit(id)->setFocus();
+        ASSERT_EQ(Focus(), Edit(id));
         const QStringList byKey =
             AnswerMenu([&] { QTest::keyClick(Edit(id), Qt::Key_Menu); }, "Copy");
         EXPECT_EQ(byKey, QStringList{"Copy"});

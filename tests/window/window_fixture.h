@@ -132,8 +132,14 @@ protected:
                 QTest::keyClick(menu, Qt::Key_Escape);
             }
         });
+        QWidget* const active = QApplication::activeWindow();
         poll.start(10);
         open();
+        // The window that had the keyboard gets it back, as a desktop gives it
+        // back when a menu closes (the offscreen platform does not always).
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 2000));
+        if (active && QApplication::activeWindow() != active)
+            QApplication::setActiveWindow(active);
         return entries;
     }
 
