@@ -7,22 +7,22 @@
 
 namespace vorn {
 
-CHyperLink::CHyperLink(const QString& text, QWidget* parent) : QLabel(text, parent) {
+CHyperLink::CHyperLink(const QString& text, QWidget* parent) : CLinkLabel(text, parent) {
     setTextFormat(Qt::PlainText);
     QFont f = font();
     f.setUnderline(true);
     setFont(f);
     setCursor(Qt::PointingHandCursor);
-    m_target = text;
-    setToolTip(m_target);
+    SetLink(text, [this] { OnClicked(); });
+    setToolTip(text);
     ApplyColor();
 }
 
 void CHyperLink::SetLinkTarget(const QString& target) {
-    m_target = target;
+    SetLink(target, [this] { OnClicked(); });
     if (text().isEmpty())
         setText(target);
-    setToolTip(m_target);
+    setToolTip(target);
     FitWindowToText();
 }
 
@@ -45,19 +45,19 @@ void CHyperLink::FitWindowToText() {
 void CHyperLink::enterEvent(QEnterEvent* event) {
     m_bHot = true;
     ApplyColor();
-    QLabel::enterEvent(event);
+    CLinkLabel::enterEvent(event);
 }
 
 void CHyperLink::leaveEvent(QEvent* event) {
     m_bHot = false;
     ApplyColor();
-    QLabel::leaveEvent(event);
+    CLinkLabel::leaveEvent(event);
 }
 
 void CHyperLink::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         OnClicked();
-    QLabel::mouseReleaseEvent(event);
+    CLinkLabel::mouseReleaseEvent(event);
 }
 
 void CHyperLink::OnClicked() {
@@ -65,7 +65,7 @@ void CHyperLink::OnClicked() {
     ApplyColor();
     // Whether or not the desktop could open it, the dialog closes; the
     // wait lets the user see the link take its new colour.
-    platform::ShellOpenAddress(m_target);
+    platform::ShellOpenAddress(LinkTarget());
     if (QWidget* dialog = window(); dialog && dialog != this)
         QTimer::singleShot(kCloseDelayMs, dialog, &QWidget::close);
 }

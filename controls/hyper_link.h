@@ -3,14 +3,16 @@
 // blue before it has been clicked, in purple after, and in red while the
 // mouse is over it; it shows a hand cursor and its target as a tooltip. A
 // click hands the target to the desktop and, half a second later, closes the
-// dialog that holds the link.
+// dialog that holds the link. A screen reader sees a link (CLinkLabel) whose
+// press does what the click does.
 
 #include <QColor>
-#include <QLabel>
+
+#include "platform/link_label.h"
 
 namespace vorn {
 
-class CHyperLink : public QLabel {
+class CHyperLink : public platform::CLinkLabel {
     Q_OBJECT
 public:
     explicit CHyperLink(const QString& text, QWidget* parent = nullptr);
@@ -18,7 +20,7 @@ public:
     // What a click opens: a web address or a "mailto:" address. Without one
     // the text itself is the target.
     void SetLinkTarget(const QString& target);
-    QString LinkTarget() const { return m_target; }
+    QString LinkTarget() const { return LinkAddress(); }
 
     // The colour the text is drawn in now.
     QColor TextColor() const;
@@ -42,7 +44,6 @@ private:
     void FitWindowToText();
     void ApplyColor();
 
-    QString m_target;
     bool m_bHot = false;
     bool m_bOpened = false;
 };

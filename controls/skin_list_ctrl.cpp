@@ -5,7 +5,11 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -13,6 +17,8 @@
 
 #include "controls/mem_dc.h"
 #include "controls/skin_header_ctrl.h"
+#include "controls/skin_list_accessible.h"
+#include "platform/context_menu_keys.h"
 
 namespace vorn {
 
@@ -63,6 +69,14 @@ constexpr int kWheelNotch = 120;
 int AddClamped(int value, long long delta, int low, int high) {
     return static_cast<int>(std::clamp<long long>(value + delta, low, high));
 }
+
+CellAlign ToCellAlign(Qt::Alignment alignment) {
+    if (alignment & Qt::AlignRight)
+        return CellAlign::Right;
+    if (alignment & Qt::AlignHCenter)
+        return CellAlign::Center;
+    return CellAlign::Left;
+}
 } // namespace
 
 CSkinListCtrl::CSkinListCtrl(QWidget* parent)
@@ -73,6 +87,9 @@ CSkinListCtrl::CSkinListCtrl(QWidget* parent)
     setFocusPolicy(Qt::ClickFocus);
     viewport()->setAutoFillBackground(false);
     setViewportMargins(0, m_headerCtrl->height(), 0, 0);
+    // The list opens its own menu from the keyboard as well.
+    platform::MarkOwnContextMenu(this);
+    InstallSkinListAccessibility();
     connect(m_headerCtrl, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (section >= 0 && section < ColumnCount())
             m_columns[static_cast<std::size_t>(section)].m_nWidth = size;
@@ -126,6 +143,7 @@ void CSkinListCtrl::SetSelectedRow(int row) {
     m_nSelected = selected;
     EnsureVisible(selected);
     viewport()->update();
+    NotifySelectionChanged(*this);
 }
 
 void CSkinListCtrl::SetBkColor(const QColor& color) {
@@ -135,6 +153,35 @@ void CSkinListCtrl::SetBkColor(const QColor& color) {
 
 void CSkinListCtrl::RefreshItems() {
     viewport()->update();
+    NotifyCellsChanged(*this);
+}
+
+QString CSkinListCtrl::ItemText(int row, int column) const {
+    if (!m_textSource || row < 0 || row >= m_nItems || column < 0 || column >= ColumnCount())
+        return {};
+    return m_textSource(row, column);
+}
+
+TableText CSkinListCtrl::ShownTable() const {
+    TableText table;
+    for (int col = 0; col < ColumnCount(); ++col) {
+        table.m_titles.push_back(ColumnTitle(col).toStdString());
+        table.m_align.push_back(ToCellAlign(ColumnAlignment(col)));
+    }
+    for (int row = 0; row < m_nItems; ++row) {
+        std::vector<std::string>& cells = table.m_rows.emplace_back();
+        for (int col = 0; col < ColumnCount(); ++col)
+            cells.push_back(ItemText(row, col).toStdString());
+    }
+    return table;
+}
+
+void CSkinListCtrl::CopyTable() const {
+    const TableText table = ShownTable();
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(TabSeparated(table)));
+    data->setHtml(QString::fromStdString(HtmlTable(table)));
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 int CSkinListCtrl::RowHeight() const {
@@ -197,6 +244,17 @@ int CSkinListCtrl::RowAt(int y) const {
     return y >= 0 && row < m_nItems ? row : -1;
 }
 
+int CSkinListCtrl::ColumnAt(int x) const {
+    int left = -horizontalScrollBar()->value();
+    for (int col = 0; col < ColumnCount(); ++col) {
+        const int width = m_columns[static_cast<std::size_t>(col)].m_nWidth;
+        if (x >= left && x < left + width)
+            return col;
+        left += width;
+    }
+    return -1;
+}
+
 void CSkinListCtrl::EnsureVisible(int row) {
     if (row < 0)
         return;
@@ -240,6 +298,11 @@ void CSkinListCtrl::keyPressEvent(QKeyEvent* event) {
         row = m_nItems - 1;
         break;
     default:
+        if (event->matches(QKeySequence::Copy)) {
+            CopyTable();
+            event->accept();
+            return;
+        }
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }
@@ -273,6 +336,28 @@ void CSkinListCtrl::wheelEvent(QWheelEvent* event) {
 void CSkinListCtrl::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
     emit focusReceived();
+}
+
+void CSkinListCtrl::contextMenuEvent(QContextMenuEvent* event) {
+    // From the keyboard the menu opens at the selected row, or at the top
+    // of the rows.
+    QPoint global = event->globalPos();
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        const QRect row = GetItemRect(m_nSelected);
+        const QPoint local = row.isValid() ? QPoint(kCellPadding, row.bottom()) : QPoint(0, 0);
+        global = viewport()->mapToGlobal(local);
+    }
+    QMenu menu(this);
+    QAction* copy = menu.addAction(QString::fromUtf8(kCopyTable));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutVisibleInContextMenu(true);
+    const QAction* save = menu.addAction(QString::fromUtf8(kSaveTableAs));
+    const QAction* chosen = menu.exec(global);
+    if (chosen == copy)
+        CopyTable();
+    else if (chosen == save)
+        emit saveTableRequested();
+    event->accept();
 }
 
 void CSkinListCtrl::resizeEvent(QResizeEvent* event) {
@@ -356,6 +441,16 @@ QRect CSkinListCtrl::GetItemRect(int row) const {
     const int rowHeight = RowHeight();
     return {-horizontalScrollBar()->value(), (row - verticalScrollBar()->value()) * rowHeight,
             ContentWidth(), rowHeight};
+}
+
+QRect CSkinListCtrl::GetCellRect(int row, int column) const {
+    const QRect r = GetItemRect(row);
+    if (r.isEmpty() || column < 0 || column >= ColumnCount())
+        return {};
+    int left = r.left();
+    for (int col = 0; col < column; ++col)
+        left += m_columns[static_cast<std::size_t>(col)].m_nWidth;
+    return {left, r.top(), m_columns[static_cast<std::size_t>(column)].m_nWidth, r.height()};
 }
 
 void CSkinListCtrl::OnVScroll(VScroll request) {

@@ -14,6 +14,13 @@
 // they read the list's position and limit and send it scroll requests. The
 // list brings their thumbs up to date whenever it paints, resizes, and
 // before it acts on a key or the wheel.
+//
+// What the list shows can leave it: Ctrl+C and "Copy Table" in its context
+// menu (a right click, the Menu key, Shift+F10) put the titles and every row
+// on the clipboard as tab-separated text and as an HTML table, each cell as
+// the text source gives it. "Save Table As…" asks the owner to save
+// (saveTableRequested). Screen readers see the list as a table of cells
+// (controls/skin_list_accessible.h).
 
 #include <functional>
 #include <vector>
@@ -24,6 +31,7 @@
 
 #include "controls/skin_horizontal_scrollbar.h"
 #include "controls/skin_verticle_scrollbar.h"
+#include "controls/table_text.h"
 
 namespace vorn {
 
@@ -59,6 +67,17 @@ public:
     // Repaints the rows from the text source.
     void RefreshItems();
 
+    // The cell's text as the list shows it: empty outside the table.
+    QString ItemText(int row, int column) const;
+    // The titles, the alignments and every row, as the list shows them.
+    TableText ShownTable() const;
+    // Puts the shown table on the clipboard, as text and as HTML.
+    void CopyTable() const;
+
+    // The texts of the context menu.
+    static constexpr const char* kCopyTable = "Copy Table";
+    static constexpr const char* kSaveTableAs = "Save Table As\u2026";
+
     // Makes the two skinned bars children of the list's parent, hidden and
     // disabled, and places them. The list's own bars stay where they are but
     // take no clicks; the keys and the wheel still scroll the list.
@@ -80,6 +99,11 @@ public:
     // Row `row` across every column, in body coordinates; an empty
     // rectangle when there is no such row.
     QRect GetItemRect(int row) const;
+    // One cell of it, likewise.
+    QRect GetCellRect(int row, int column) const;
+    // The row and the column under a point of the body; -1 for none.
+    int RowAt(int y) const;
+    int ColumnAt(int x) const;
 
     // Scroll requests, numbered as a list view's scroll messages are.
     enum class VScroll { LineUp = 0, LineDown = 1, PageUp = 2, PageDown = 3 };
@@ -97,6 +121,8 @@ public:
 
 signals:
     void focusReceived();
+    // "Save Table As…" was chosen.
+    void saveTableRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -105,6 +131,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
@@ -117,7 +144,6 @@ private:
     void UpdateScrollRanges();
     void UpdateThumbs();
     int ContentWidth() const;
-    int RowAt(int y) const;
     void EnsureVisible(int row);
 
     CSkinHeaderCtrl* m_headerCtrl;

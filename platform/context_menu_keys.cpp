@@ -58,9 +58,9 @@ void RouteContextMenuKeys(QWidget* window) {
         new ContextMenuKeys(window);
 }
 
-void MarkOwnContextMenu(QWidget* control) {
+void MarkOwnContextMenu(QWidget* control, bool own) {
     if (control)
-        control->setProperty(kOwnMenu, true);
+        control->setProperty(kOwnMenu, own);
 }
 
 bool HasOwnContextMenu(const QWidget* control) {

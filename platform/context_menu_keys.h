@@ -19,7 +19,9 @@ namespace vorn::platform {
 // the window lives.
 void RouteContextMenuKeys(QWidget* window);
 
-void MarkOwnContextMenu(QWidget* control);
+// A control's menu may be its own only at times (a field while it is
+// read-only): the mark can be taken back.
+void MarkOwnContextMenu(QWidget* control, bool own = true);
 bool HasOwnContextMenu(const QWidget* control);
 
 } // namespace vorn::platform

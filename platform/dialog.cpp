@@ -178,6 +178,25 @@ void CDialog::CreateControls() {
                           : focusable                         ? Qt::ClickFocus
                                                               : Qt::NoFocus);
     }
+    NameFieldsByTheirLabels();
+}
+
+void CDialog::NameFieldsByTheirLabels() {
+    // As screen readers name a dialog's fields on the desktop the program was
+    // made for: by the static text just before the field, else by the dialog.
+    const auto& controls = m_template->m_controls;
+    for (std::size_t i = 0; i < controls.size() && i < m_controls.size(); ++i) {
+        const res::DialogControl& c = controls[i];
+        QWidget* w = m_controls[i];
+        if (!w || (c.m_kind != ControlKind::Edit && c.m_kind != ControlKind::ListView))
+            continue;
+        QString name = i > 0 && controls[i - 1].m_kind == ControlKind::Text
+                           ? StripMnemonic(ToQString(controls[i - 1].m_strCaption)).trimmed()
+                           : windowTitle();
+        if (name.endsWith(QLatin1Char(':')))
+            name.chop(1);
+        w->setAccessibleName(name);
+    }
 }
 
 QWidget* CDialog::CreateControl(const res::DialogControl& c) {

@@ -7,6 +7,7 @@
 // Template order is creation order, so it is the tab order; only controls
 // marked as tab stops take part in it. Radio buttons are gathered into their
 // groups, which exchange the index of the checked button (-1 for none).
+// A field is named for screen readers by the label just before it.
 //
 // A button's mnemonic (Alt and its underlined letter) acts as a click on it
 // at once, while the key press that chose it is still being handled, so a
@@ -88,6 +89,10 @@ protected:
     virtual QWidget* CreateControl(const res::DialogControl& control);
 
 private:
+    // Gives each field a name for screen readers: the text of the label just
+    // before it in the template, or the dialog's caption.
+    void NameFieldsByTheirLabels();
+
     const res::DialogTemplate* m_template = nullptr;
     DialogBaseUnits m_units;
     std::vector<QWidget*> m_controls;

@@ -2,8 +2,14 @@
 
 #include <algorithm>
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QValidator>
+
+#include "platform/context_menu_keys.h"
 
 namespace vorn::platform {
 
@@ -115,6 +121,44 @@ void CEdit::SetReadOnly(bool readOnly) {
     if (ownCursor)
         setCursor(chosen);
     ApplyPalette();
+    MarkOwnContextMenu(this, IsCopyableValue());
+}
+
+void CEdit::SetCopiesValue(bool copies) {
+    m_bCopiesValue = copies;
+    MarkOwnContextMenu(this, IsCopyableValue());
+}
+
+QString CEdit::CopyText() const {
+    return hasSelectedText() ? selectedText() : text();
+}
+
+void CEdit::CopyValue() const {
+    QGuiApplication::clipboard()->setText(CopyText());
+}
+
+void CEdit::keyPressEvent(QKeyEvent* event) {
+    if (IsCopyableValue() && event->matches(QKeySequence::Copy)) {
+        CopyValue();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void CEdit::contextMenuEvent(QContextMenuEvent* event) {
+    if (!IsCopyableValue()) {
+        QLineEdit::contextMenuEvent(event);
+        return;
+    }
+    QMenu menu(this);
+    QAction* copy = menu.addAction(QString::fromLatin1(kCopy));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutVisibleInContextMenu(true);
+    copy->setEnabled(!CopyText().isEmpty());
+    if (menu.exec(event->globalPos()) == copy)
+        CopyValue();
+    event->accept();
 }
 
 void CEdit::SetText(const QString& text) {

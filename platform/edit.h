@@ -11,6 +11,11 @@
 //   (or the ground the dialog chooses for it), an editable one on white.
 //   Turning read-only or editable keeps the cursor the program chose for
 //   the field.
+// - A field that shows a computed value (SetCopiesValue) can be copied while
+//   it is read-only: Ctrl+C and "Copy" in its own context menu (a right
+//   click, the Menu key, Shift+F10) put its text as shown on the clipboard,
+//   or the part the user selected. While it is editable it is a plain text
+//   field with Qt's own menu.
 
 #include <QColor>
 #include <QLineEdit>
@@ -38,6 +43,14 @@ public:
 
     void SetReadOnly(bool readOnly);
 
+    void SetCopiesValue(bool copies);
+    bool CopiesValue() const { return m_bCopiesValue; }
+    // What Ctrl+C and "Copy" put on the clipboard: the selection, else the
+    // whole text.
+    QString CopyText() const;
+    void CopyValue() const;
+    static constexpr const char* kCopy = "Copy";
+
     // Writes the text unless the field already holds it, so that the caret
     // and selection of a field being typed into stay where they are.
     void SetText(const QString& text);
@@ -53,14 +66,18 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void ApplyPalette();
     void UpdateValidator();
+    bool IsCopyableValue() const { return m_bCopiesValue && isReadOnly(); }
 
     int m_nLimit = 0;
     bool m_bFitToWidth = false;
     bool m_bWriting = false;
+    bool m_bCopiesValue = false;
     QString m_strShown;
     QColor m_readOnlyColor;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,7 +13,67 @@
 
 namespace vorn::platform {
 
+namespace {
+
+// To a screen reader the arrows and their field are one spin box: named as
+// the field is, its value the field's number, stepped by the two actions.
+class CUpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit CUpDownAccessible(CUpDown* updown) : QAccessibleWidget(updown, QAccessible::SpinBox) {}
+
+    CUpDown* UpDown() const { return static_cast<CUpDown*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        const CEdit* buddy = UpDown()->Buddy();
+        if (t == QAccessible::Name && UpDown()->accessibleName().isEmpty() && buddy)
+            return buddy->accessibleName();
+        if (t == QAccessible::Value)
+            return buddy ? buddy->text() : QString();
+        return QAccessibleWidget::text(t);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QVariant currentValue() const override {
+        bool ok = false;
+        const int value = UpDown()->Buddy() ? UpDown()->Buddy()->text().trimmed().toInt(&ok) : 0;
+        return ok ? QVariant(value) : QVariant();
+    }
+    void setCurrentValue(const QVariant& value) override {
+        const QVariant now = currentValue();
+        UpDown()->Step(value.toInt() - (now.isValid() ? now.toInt() : UpDown()->Lower()));
+    }
+    QVariant maximumValue() const override { return UpDown()->Upper(); }
+    QVariant minimumValue() const override { return UpDown()->Lower(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+    QStringList actionNames() const override { return {increaseAction(), decreaseAction()}; }
+    void doAction(const QString& name) override {
+        if (name == increaseAction())
+            UpDown()->Step(1);
+        else if (name == decreaseAction())
+            UpDown()->Step(-1);
+    }
+};
+
+QAccessibleInterface* UpDownFactory(const QString&, QObject* object) {
+    if (auto* updown = qobject_cast<CUpDown*>(object))
+        return new CUpDownAccessible(updown);
+    return nullptr;
+}
+
+} // namespace
+
 CUpDown::CUpDown(QWidget* parent) : QWidget(parent) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&UpDownFactory);
+        return true;
+    }();
+    (void)accessible;
     setFocusPolicy(Qt::NoFocus);
     m_repeat.setSingleShot(true);
     connect(&m_repeat, &QTimer::timeout, this, &CUpDown::OnRepeat);

@@ -3,7 +3,8 @@
 // Each press reads the buddy's number, steps it within the range and writes
 // it back as a decimal text; Up and Down in the buddy do the same. An arrow
 // held down shows itself pressed and repeats, after a pause, while the
-// mouse stays on it.
+// mouse stays on it. A screen reader sees the arrows as a spin box named as
+// the field is, whose value it can step.
 
 #include <QTimer>
 #include <QWidget>

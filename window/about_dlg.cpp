@@ -15,6 +15,11 @@ constexpr int kAgreement = 1017;
 
 CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(res::kIddAbout, parent) {
     CreateControls();
+    // The program's icon, for a screen reader.
+    const auto& controls = Template().m_controls;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].m_kind == res::ControlKind::Icon && Controls()[i])
+            Controls()[i]->setAccessibleName(QStringLiteral("Vorn Calculator"));
 }
 
 QWidget* CAboutDlg::CreateControl(const res::DialogControl& c) {

@@ -7,8 +7,11 @@
 #include "platform/context_menu_keys.h"
 #include "platform/edit.h"
 #include "platform/keyboard_state.h"
+#include "platform/link_label.h"
 #include "platform/message_box.h"
+#include "platform/qt_text.h"
 #include "platform/shell.h"
+#include "res/maker.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
 #include "window/button_face.h"
@@ -44,6 +47,8 @@ CVornDlg::CVornDlg(SettingsFile& settings, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     CreateControls();
     ConnectHandlers();
+    ConnectExport();
+    NameControls();
     // The window's menu (About, License) opens from the keyboard as well.
     platform::RouteContextMenuKeys(this);
     // The logo pictures let the mouse through to the window, which lights
@@ -67,13 +72,21 @@ QWidget* CVornDlg::CreateControl(const res::DialogControl& c) {
     }
     if (COwnerDrawButton* button = COwnerDrawButton::ForControl(c, this))
         return button;
+    if (c.m_nId == idc::kLogo || c.m_nId == idc::kLogoHover) {
+        // Both pictures of the logo are the link to the maker's web site,
+        // for a screen reader as for the mouse.
+        auto* logo = new platform::CLinkLabel(this);
+        const QPixmap picture = res::BitmapPixmap(c.m_nImage);
+        logo->setPixmap(picture);
+        logo->resize(picture.isNull() ? MapDialogRect(c.m_rect).size() : picture.size());
+        logo->SetLink(platform::ToQString(maker::kWebUrl),
+                      [this] { OpenAddress(platform::ToQString(maker::kWebUrl)); });
+        (c.m_nId == idc::kLogo ? m_staticLogo : m_staticLogoHover) = logo;
+        return logo;
+    }
     QWidget* w = CDialog::CreateControl(c);
     if (auto* edit = qobject_cast<platform::CEdit*>(w))
         edit->SetReadOnlyColor(kSkinGrey);
-    if (c.m_nId == idc::kLogo)
-        m_staticLogo = static_cast<QLabel*>(w);
-    if (c.m_nId == idc::kLogoHover)
-        m_staticLogoHover = static_cast<QLabel*>(w);
     return w;
 }
 

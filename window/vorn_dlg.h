@@ -11,13 +11,16 @@
 //
 // The window's code is split by concern: data exchange (vorn_dlg_exchange),
 // start-up, expansion, Enter and close-down (vorn_dlg_startup), the handlers
-// of the controls (vorn_dlg_events) and painting (vorn_dlg_paint).
+// of the controls (vorn_dlg_events), painting (vorn_dlg_paint), what leaves
+// the window on the clipboard or in a file (vorn_dlg_export), and what
+// screen readers and the keyboard get beyond the dialog (vorn_dlg_access).
 
 #include <optional>
 #include <string>
 
 #include <QCursor>
 #include <QIcon>
+#include <QPointer>
 #include <QStringList>
 
 #include "core/calc_state.h"
@@ -131,6 +134,16 @@ public:
     void OnPrint();
     void OnEstimatorSetFocus();
 
+    // What leaves the window (vorn_dlg_export.cpp): "Save Table As…" in the
+    // list's menu writes the estimate to a CSV file the user picks.
+    void OnSaveTable();
+    static constexpr const char* kSaveTableCaption = "Save Table As";
+    static constexpr const char* kSaveFailed = "Unable to save the table to \"%1\": %2.";
+
+    // Screen readers and the keyboard (vorn_dlg_access.cpp): F6 moves the
+    // focus into the estimate list and back to where it was.
+    void OnSwitchPane();
+
     // The window's menu (vorn_dlg_paint.cpp): "&License..." (146) opens the
     // agreement viewer, "&About Vorne..." (16) the About box.
     static constexpr int kIdmLicense = 146;
@@ -155,6 +168,7 @@ protected:
     void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
     // Painting and the logo (vorn_dlg_paint.cpp).
     void paintEvent(QPaintEvent* event) override;
@@ -164,6 +178,10 @@ protected:
 
 private:
     void ConnectHandlers();
+    void ConnectExport();
+    void NameControls();
+    // The names that follow the units, after every write of the controls.
+    void UpdateAccessibleNames();
     void CreateToolTips();
     void ApplyCursor();
     void FitWidthToRightEdge();
@@ -188,6 +206,10 @@ private:
     QCursor m_hCursorArrow;
     QRect m_rcLogo;
     int m_nRightEdge = 0; // of the frame that marks the window's width, in client pixels
+    // Where the last table was saved, for the next save.
+    QString m_strSaveFolder;
+    // Where F6 came from into the list, and goes back to.
+    QPointer<QWidget> m_pFocusBeforeList;
     bool m_bLogoHover = false;
     bool m_bBroughtOnScreen = false; // the stored place lay on no screen
     bool m_bInitialized = false;

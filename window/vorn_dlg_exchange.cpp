@@ -149,6 +149,7 @@ bool CVornDlg::DoDataExchange(bool save) {
         // The list asks the state for its cells when it repaints.
         m_listEstimate->SetItemCount(static_cast<int>(m_calc.m_rows.size()));
         m_listEstimate->RefreshItems();
+        UpdateAccessibleNames();
         return true;
     }
 

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QThread>
 
 #include "res/resource_ids.h"
@@ -28,6 +31,7 @@ constexpr int kMoreLess = 1060;
 constexpr int kFixed = 1037;
 constexpr int kPlaces = 1042;
 constexpr int kPlacesArrows = 1041;
+constexpr int kEstimateList = 1046;
 
 const QColor kSkinGrey(218, 218, 218);
 const QColor kTipGround(245, 245, 245);
@@ -223,6 +227,86 @@ TEST_F(Desktop, LogoAndTipsFollowTheMouse) {
 
     ASSERT_TRUE(m_user->MoveMouseTo(logo.center() + QPoint(0, 120)));
     EXPECT_TRUE(WaitUntil([&] { return Grab(logo) == unlit; }, kActionBound));
+    ASSERT_TRUE(m_user->Key(QStringLiteral("Escape")));
+    ExpectEnds();
+}
+
+TEST_F(Desktop, EstimateLeavesByTheClipboardAndASavedFile) {
+    StartOrFail();
+    ASSERT_TRUE(m_user->Type(QStringLiteral("1750")));
+    ASSERT_TRUE(m_user->Key(QStringLiteral("Return")));
+    ASSERT_TRUE(m_user->Type(QStringLiteral("10")));
+
+    // F6 into the list, Ctrl+C: the table reaches another program's
+    // clipboard (this one's) as text and as HTML.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    ASSERT_TRUE(m_user->Key(QStringLiteral("F6")));
+    ASSERT_TRUE(m_user->Key(QStringLiteral("ctrl+c")));
+    EXPECT_TRUE(
+        WaitUntil([&] { return clipboard->text().count(QLatin1Char('\n')) == 20; }, kActionBound))
+        << clipboard->text().toStdString();
+    const QMimeData* data = clipboard->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->text().startsWith(QStringLiteral("Eff (%)\tCurrent (Amps)\t")));
+    // A fresh start has no voltage: the table shows its dashes.
+    EXPECT_TRUE(data->html().contains(
+        QStringLiteral("<td align=\"right\">  10.0</td><td align=\"center\">---</td>")))
+        << data->html().toStdString();
+
+    // The list's menu from the Menu key; its second entry saves.
+    const QRect window = m_user->Geometry(m_user->Window());
+    const QRect list = ControlRect(res::kIddVornDialog, kEstimateList);
+    const QRect around(window.topLeft() + list.topLeft(), list.size() + QSize(0, 60));
+    const QImage before = Grab(around);
+    ASSERT_TRUE(m_user->Key(QStringLiteral("Menu")));
+    ASSERT_TRUE(WaitUntil([&] { return Grab(around) != before; }, kActionBound)) << "no menu";
+    Shot(Grab(around), QStringLiteral("list-menu"));
+    ASSERT_TRUE(m_user->Key(QStringLiteral("Down Down Return")));
+
+    quint32 dialog = 0;
+    ASSERT_TRUE(WaitUntil(
+        [&] { return (dialog = m_user->FindWindow(QStringLiteral("Save Table As"))) != 0; },
+        kStartBound))
+        << "no save dialog";
+    Shot(GrabWindow(dialog), QStringLiteral("save-dialog"));
+    const QString csv = m_user->Home() + QStringLiteral("/estimate.csv");
+    ASSERT_TRUE(m_user->Focus(dialog));
+    ASSERT_TRUE(m_user->Key(QStringLiteral("ctrl+a")));
+    ASSERT_TRUE(m_user->Type(csv));
+    ASSERT_TRUE(m_user->Key(QStringLiteral("Return")));
+
+    QByteArray bytes;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            QFile file(csv);
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            bytes = file.readAll();
+            return bytes.endsWith("\r\n");
+        },
+        kActionBound))
+        << "nothing saved in " << csv.toStdString();
+    for (const char* expected :
+         {"Speed (rpm),1750,,,\r\n", "Torque (lb-in),10,,,\r\n", "Power (W),207.0555,,,\r\n",
+          "Eff (%),Current (Amps),Power In (Watts),Loss (Watts),Cost ($/yr)\r\n"})
+        EXPECT_TRUE(bytes.contains(expected)) << expected << "\n" << bytes.toStdString();
+
+    // F6 back to the torque, Tab on to the solved power, whose own menu
+    // copies it.
+    ASSERT_TRUE(m_user->Focus(m_user->Window()));
+    ASSERT_TRUE(m_user->Key(QStringLiteral("F6 Tab")));
+    const QRect power = ControlRect(res::kIddVornDialog, kPower);
+    const QRect below(window.topLeft() + power.topLeft(), QSize(200, 60));
+    const QImage plain = Grab(below);
+    ASSERT_TRUE(m_user->Key(QStringLiteral("shift+F10")));
+    ASSERT_TRUE(WaitUntil([&] { return Grab(below) != plain; }, kActionBound)) << "no menu";
+    Shot(Grab(below), QStringLiteral("value-menu"));
+    ASSERT_TRUE(m_user->Key(QStringLiteral("Down Return")));
+    EXPECT_TRUE(
+        WaitUntil([&] { return clipboard->text() == QStringLiteral("207.0555"); }, kActionBound))
+        << clipboard->text().toStdString();
+
     ASSERT_TRUE(m_user->Key(QStringLiteral("Escape")));
     ExpectEnds();
 }

@@ -1,22 +1,25 @@
 #pragma once
 // One fixture for every window test: a settings file in a fresh folder,
 // every message captured instead of shown, every hand-off to the desktop
-// answered by the test, and a failure (never a hang) if any modal window
-// opens unexpectedly.
+// and every file dialog answered by the test, and a failure (never a hang)
+// if any modal window opens unexpectedly.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <QApplication>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 
 #include "platform/edit.h"
+#include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
 #include "settings/settings_file.h"
@@ -37,6 +40,10 @@ protected:
             m_opened.push_back(url);
             return m_bOpenSucceeds;
         });
+        platform::SetSaveFileHook([this](const QString& proposed) {
+            m_proposedSaves.push_back(proposed);
+            return m_strSaveAs;
+        });
         m_modalGuard.setInterval(50);
         QObject::connect(&m_modalGuard, &QTimer::timeout, [this] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -56,6 +63,7 @@ protected:
         m_modalGuard.stop();
         platform::SetMessageHook({});
         platform::SetOpenHook({});
+        platform::SetSaveFileHook({});
     }
 
     // A started window, as the program shows it.
@@ -89,6 +97,52 @@ protected:
 
     void Click(int id) { QTest::mouseClick(Item(id), Qt::LeftButton); }
 
+    // Types the text over the field's whole text.
+    void Replace(int id, const char* text) {
+        Edit(id)->setFocus();
+        Edit(id)->selectAll();
+        if (*text)
+            QTest::keyClicks(Edit(id), QString::fromUtf8(text));
+        else
+            QTest::keyClick(Edit(id), Qt::Key_Delete);
+    }
+
+    // Runs `open`, which opens a menu with a loop of its own. Once the menu
+    // is open its entries are read and the one called `choose` is chosen by
+    // the keyboard; without one the menu is closed with Escape. The entries
+    // as the menu shows them, empty when no menu opened.
+    QStringList AnswerMenu(const std::function<void()>& open, const QString& choose = {}) {
+        QStringList entries;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            poll.stop();
+            QAction* chosen = nullptr;
+            for (QAction* a : menu->actions()) {
+                entries << a->text();
+                if (a->text() == choose && a->isEnabled())
+                    chosen = a;
+            }
+            if (chosen) {
+                menu->setActiveAction(chosen);
+                QTest::keyClick(menu, Qt::Key_Return);
+            } else {
+                QTest::keyClick(menu, Qt::Key_Escape);
+            }
+        });
+        QWidget* const active = QApplication::activeWindow();
+        poll.start(10);
+        open();
+        // The window that had the keyboard gets it back, as a desktop gives it
+        // back when a menu closes (the offscreen platform does not always).
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 2000));
+        if (active && QApplication::activeWindow() != active)
+            QApplication::setActiveWindow(active);
+        return entries;
+    }
+
     void WriteSetting(const char* section, const char* key, const char* value) {
         m_settings->WriteProfileString(section, key, value);
     }
@@ -100,6 +154,10 @@ protected:
     std::vector<std::string> m_messages;
     std::vector<QUrl> m_opened;
     bool m_bOpenSucceeds = true;
+    // What the save dialogs proposed, and the answer they give (empty:
+    // cancelled).
+    std::vector<QString> m_proposedSaves;
+    QString m_strSaveAs;
     // While set, a modal window is closed (as cancelled) and its class noted.
     bool m_bExpectModal = false;
     std::vector<std::string> m_modalsSeen;

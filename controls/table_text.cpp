@@ -1,0 +1,123 @@
+#include "controls/table_text.h"
+
+namespace vorn {
+
+namespace {
+
+std::string OneCell(std::string_view text) {
+    std::string cell(text);
+    for (char& c : cell)
+        if (c == '\t' || c == '\n' || c == '\r')
+            c = ' ';
+    return cell;
+}
+
+void AppendLine(std::string& out, const std::vector<std::string>& cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            out += '\t';
+        out += OneCell(cells[i]);
+    }
+    out += '\n';
+}
+
+std::string Escaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+const char* AlignAttribute(const TableText& table, std::size_t column) {
+    const CellAlign align = column < table.m_align.size() ? table.m_align[column] : CellAlign::Left;
+    switch (align) {
+    case CellAlign::Center:
+        return " align=\"center\"";
+    case CellAlign::Right:
+        return " align=\"right\"";
+    case CellAlign::Left:
+        break;
+    }
+    return "";
+}
+
+void AppendHtmlRow(std::string& out, const TableText& table, const std::vector<std::string>& cells,
+                   const char* tag) {
+    out += "<tr>";
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        out += '<';
+        out += tag;
+        out += AlignAttribute(table, i);
+        out += '>';
+        out += Escaped(cells[i]);
+        out += "</";
+        out += tag;
+        out += '>';
+    }
+    out += "</tr>\n";
+}
+
+} // namespace
+
+std::string TabSeparated(const TableText& table) {
+    std::string out;
+    AppendLine(out, table.m_titles);
+    for (const auto& row : table.m_rows)
+        AppendLine(out, row);
+    return out;
+}
+
+std::string HtmlTable(const TableText& table) {
+    std::string out = "<meta charset=\"utf-8\">\n<table border=\"1\" cellspacing=\"0\" "
+                      "cellpadding=\"3\">\n";
+    AppendHtmlRow(out, table, table.m_titles, "th");
+    for (const auto& row : table.m_rows)
+        AppendHtmlRow(out, table, row, "td");
+    out += "</table>\n";
+    return out;
+}
+
+std::string CsvField(std::string_view text) {
+    const bool quoted = text.find_first_of(",\"\r\n") != std::string_view::npos ||
+                        (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+    if (!quoted)
+        return std::string(text);
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+std::string CsvRecord(const std::vector<std::string>& fields) {
+    std::string out;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        out += CsvField(fields[i]);
+    }
+    out += "\r\n";
+    return out;
+}
+
+} // namespace vorn

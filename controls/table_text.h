@@ -1,0 +1,42 @@
+#pragma once
+// The texts of a table as they leave the program: a title per column, the
+// cells row by row, and each column's alignment. Three forms of it:
+//
+//   TabSeparated  plain text, a line per row: spreadsheets split it into
+//                 columns, and in a mail set in a fixed font it stays a table
+//   HtmlTable     an HTML table with the columns aligned as on screen, for
+//                 programs that take formatted text
+//   CsvRecord     one record of a CSV file (RFC 4180)
+//
+// Cells go out as they are; nothing here changes a text. Plain C++, UTF-8.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorn {
+
+enum class CellAlign { Left, Center, Right };
+
+struct TableText {
+    std::vector<std::string> m_titles;
+    std::vector<CellAlign> m_align; // one per column; a missing one is Left
+    std::vector<std::vector<std::string>> m_rows;
+};
+
+// The titles, then each row, cells separated by a tab and every line ended
+// by a line feed. A tab or a line break inside a cell becomes a blank, so
+// that it cannot split the cell.
+std::string TabSeparated(const TableText& table);
+
+// A complete HTML table, titles as header cells; every text escaped.
+std::string HtmlTable(const TableText& table);
+
+// The field as RFC 4180 writes it: in double quotes, with its quotes
+// doubled, when it holds a comma, a quote, a line break or a blank at
+// either end; else as it is.
+std::string CsvField(std::string_view text);
+// The fields joined by commas and ended by CR LF.
+std::string CsvRecord(const std::vector<std::string>& fields);
+
+} // namespace vorn

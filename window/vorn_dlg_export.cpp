@@ -1,0 +1,76 @@
+// What leaves the window: every computed value can be copied as it is shown
+// (Ctrl+C or "Copy" on the field), the estimate list copies itself
+// (CSkinListCtrl), and "Save Table As…" writes the estimate with the inputs
+// it came from to a CSV file, replaced atomically so that a failure never
+// leaves half a file.
+
+#include <cerrno>
+#include <cstring>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "controls/skin_list_ctrl.h"
+#include "core/units.h"
+#include "platform/edit.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "settings/atomic_file.h"
+#include "window/estimate_export.h"
+#include "window/vorn_dlg.h"
+
+namespace vorn {
+
+namespace {
+
+constexpr const char* kCsvFilter = "CSV files (*.csv);;All files (*)";
+constexpr const char* kCsvSuffix = "csv";
+
+// Where the first save of a run proposes to go.
+QString DefaultSaveFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+} // namespace
+
+void CVornDlg::ConnectExport() {
+    // The computed values: each unit pane, the hours per year, and the three
+    // main fields, which are values of their own while the mode solves them
+    // (read-only) and inputs otherwise.
+    std::vector<int> values = {idc::kSpeed, idc::kTorque, idc::kPower, idc::kHrYr};
+    for (const UnitInfo& u : kSpeedUnitTable)
+        values.push_back(u.m_nPaneId);
+    for (const UnitInfo& u : kTorqueUnitTable)
+        values.push_back(u.m_nPaneId);
+    for (const UnitInfo& u : kPowerUnitTable)
+        values.push_back(u.m_nPaneId);
+    for (int id : values)
+        if (platform::CEdit* edit = Edit(id))
+            edit->SetCopiesValue(true);
+
+    connect(m_listEstimate, &CSkinListCtrl::saveTableRequested, this, &CVornDlg::OnSaveTable);
+}
+
+void CVornDlg::OnSaveTable() {
+    const QString name = QString::fromStdString(ProposedFileName(m_calc.m_strTitle));
+    const QString folder = m_strSaveFolder.isEmpty() ? DefaultSaveFolder() : m_strSaveFolder;
+    const QString path = platform::GetSaveFileName(
+        this, QString::fromLatin1(kSaveTableCaption), QDir(folder).filePath(name),
+        QString::fromLatin1(kCsvFilter), QString::fromLatin1(kCsvSuffix));
+    if (path.isEmpty())
+        return;
+    m_strSaveFolder = QFileInfo(path).absolutePath();
+
+    const std::string bytes = EstimateCsv(m_calc, m_listEstimate->ShownTable());
+    if (!WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes)) {
+        const int error = errno;
+        const QString reason = QString::fromLocal8Bit(std::strerror(error));
+        platform::ShowMessage(
+            this, QString::fromLatin1(kSaveFailed).arg(QDir::toNativeSeparators(path), reason));
+    }
+}
+
+} // namespace vorn
