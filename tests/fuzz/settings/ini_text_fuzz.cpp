@@ -39,7 +39,7 @@ std::string Expected(std::string_view written) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
-    vorn::IniText text(bytes);
+    vorn::IniText text{std::string(bytes)};
     for (const auto* key : {"CalcSorTorW", "PrecisionNumber", "StrDCVoltage", "position"})
         for (const auto* section : {"Selections", "Precision", "CE", "Window"})
             if (const auto value = text.Value(section, key)) {
