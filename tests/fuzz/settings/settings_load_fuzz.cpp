@@ -28,26 +28,19 @@ void Check(bool condition) {
         std::abort();
 }
 
-// One folder for the whole run, in memory where there is such a place, so
-// that the flushes of each save cost nothing.
+// One folder for the whole run, inside $VORN_FUZZ_FOLDER (scripts/fuzz makes
+// one in memory and removes it afterwards; libFuzzer ends the process without
+// running destructors), else in the temporary folder.
 const fs::path& Folder() {
     static const fs::path folder = [] {
-        std::error_code error;
-        fs::path base =
-            fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "vorn-fuzz-XXXXXX").string();
+        const char* parent = std::getenv("VORN_FUZZ_FOLDER");
+        std::string pattern = ((parent && *parent) ? fs::path(parent) : fs::temp_directory_path()) /
+                              "vorn-fuzz-XXXXXX";
         Check(::mkdtemp(pattern.data()) != nullptr);
         return fs::path(pattern);
     }();
     return folder;
 }
-
-struct RemoveFolder {
-    ~RemoveFolder() {
-        std::error_code ignored;
-        fs::remove_all(Folder(), ignored);
-    }
-} g_removeFolder;
 
 void WriteFile(const fs::path& path, std::string_view bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
