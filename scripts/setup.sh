@@ -1,12 +1,14 @@
-# Shared by scripts/test and scripts/run: installs what the build needs and
-# configures and builds the project in build/. Sourced, not run.
+# Shared by the scripts: installs what the build needs, configures and builds
+# the project in build/, runs its tests, and runs named steps. Sourced, not
+# run.
 
 VORN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 VORN_BUILD="$VORN_ROOT/build"
 
 # Debian packages the build, the tests (the real-display ones run under Xvfb
-# and xdotool) and the fonts of the program need, and the tools that make and
-# check the Debian package (scripts/check-package).
+# and xdotool) and the fonts of the program need; clang and its runtime
+# libraries build the fuzzers; the tools that make and check the Debian
+# package (scripts/check-package).
 VORN_PACKAGES=(
     cmake g++ ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -15,6 +17,7 @@ VORN_PACKAGES=(
     poppler-utils
     xvfb xdotool libxcb1-dev
     desktop-file-utils appstream lintian dpkg-dev file
+    clang libclang-rt-dev
 )
 
 vorn_install_missing() {
@@ -36,6 +39,26 @@ vorn_install_missing() {
 }
 
 vorn_build() {
-    cmake -S "$VORN_ROOT" -B "$VORN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release
-    cmake --build "$VORN_BUILD" --parallel "$(nproc)"
+    cmake -S "$VORN_ROOT" -B "$VORN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release &&
+        cmake --build "$VORN_BUILD" --parallel "$(nproc)"
+}
+
+# The tests of build/; the GUI tests run without a display.
+vorn_unit_tests() {
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$VORN_BUILD" --output-on-failure --parallel "$(nproc)"
+}
+
+# Runs one step of a longer script: a heading, the command, and how long it
+# took. A failing step ends the script (set -e) after its heading says so.
+vorn_step() {
+    local title=$1 start=$SECONDS status=0
+    shift
+    echo
+    echo "=== $title"
+    "$@" || status=$?
+    if [ "$status" -ne 0 ]; then
+        echo "=== $title: FAILED after $((SECONDS - start)) s" >&2
+        return "$status"
+    fi
+    echo "=== $title: passed in $((SECONDS - start)) s"
 }

@@ -2,19 +2,27 @@
 // SettingsFile: the program's ini file, read and written through the four
 // profile operations.
 //
-//   read:  file -> IniText (kept while the file stays unchanged) -> value
-//   write: file -> IniText -> edit -> temporary file in the same folder
-//          -> flushed to disk -> renamed over the file
+//   read:  file (opened without blocking, checked on the open descriptor,
+//          at most kMaxFileBytes) -> IniText (kept while the file stays
+//          unchanged) -> value
+//   write: file -> IniText -> edit -> new temporary file beside the file
+//          (random name, the file's own mode from the start) -> flushed to
+//          disk -> renamed over the file
 //
 // A write therefore either replaces the whole file or leaves the old one as
 // it was; a crash, a full disk or a second copy of the program can never
 // leave half a file behind. Nothing is ever reported to the user: a file that
-// cannot be read reads as empty, and a write that fails returns false.
+// cannot be read reads as empty, and a write that fails returns false. The
+// one exception is a file too large to be settings, which is named in one
+// line on standard error, since the user would otherwise never learn why
+// every choice is forgotten.
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include <sys/stat.h>
 
 #include "settings/ini_text.h"
 
@@ -23,9 +31,15 @@ namespace vorn {
 class SettingsFile {
 public:
     // Files beyond this size are not read (they read as empty) and never
-    // replaced, so that a stray huge file can neither exhaust the memory
-    // nor be lost.
-    static constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
+    // replaced, so that a stray huge file can neither exhaust the memory or
+    // the time of the start nor be lost. The real file is about 500 bytes;
+    // all its keys at their longest come to well under 100 KB.
+    static constexpr std::uintmax_t kMaxFileBytes = 2u << 20;
+
+    // Temporary files of our own naming that were last written this long ago
+    // are left over from a crash, never a write in progress (ours take
+    // milliseconds), and the next write removes them.
+    static constexpr std::int64_t kStaleTemporarySeconds = 10 * 60;
 
     // An empty path stands for a folder that could not be found: every read
     // gives its default and every write fails.
@@ -66,6 +80,7 @@ private:
     };
 
     static Stamp StampOf(const std::filesystem::path& path);
+    static Stamp StampOf(const struct stat& info);
     void Refresh() const;
     bool Write(std::string_view section, std::string_view key, std::string_view value);
     bool Store(const IniText& text);

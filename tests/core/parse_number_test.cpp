@@ -60,6 +60,7 @@ const ParseRow kParseRows[] = {
     {"HugeExponentDigits", "1e99999999999999999999", std::numeric_limits<double>::infinity()},
     {"ZeroWithHugeExponent", "0e99999", 0},
     {"LeadingZeros", "000123", 123},
+    {"NegativeZeroWithExponent", "\t\t   -0000e-7", -0.0},
 };
 
 class ParseTable : public testing::TestWithParam<ParseRow> {};

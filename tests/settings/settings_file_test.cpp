@@ -2,12 +2,17 @@
 // that a write either replaces the whole file or leaves it exactly as it was.
 
 #include <csignal>
+#include <ctime>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "settings/settings_file.h"
 #include "temp_folder.h"
@@ -208,6 +213,277 @@ TEST_F(SettingsFileTest, LinkedFileIsReplacedWhereItLives) {
     EXPECT_TRUE(file.WriteProfileInt("CE", "Phases", 2));
     EXPECT_TRUE(fs::is_symlink(m_path));
     EXPECT_EQ(ReadBytes(real), "[CE]\nPhases=2\n");
+}
+
+// --- Files in odd shapes and odd places ------------------------------------
+
+constexpr std::size_t kCap = SettingsFile::kMaxFileBytes;
+const bool kRoot = ::geteuid() == 0;
+
+// What a folder holds, one text per entry (recursively): the target of a
+// link, the kind of anything else, and the bytes of a plain file.
+std::map<std::string, std::string> Snapshot(const fs::path& folder, bool withBytes = true) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().lexically_relative(folder).string();
+        const auto status = entry.symlink_status();
+        if (fs::is_symlink(status))
+            entries[name] = "link to " + fs::read_symlink(entry.path()).string();
+        else if (fs::is_directory(status))
+            entries[name] = "folder";
+        else if (fs::is_fifo(status))
+            entries[name] = "fifo";
+        else
+            entries[name] = withBytes ? ReadBytes(entry.path()) : "file";
+    }
+    return entries;
+}
+
+// A file of the given size that sets [CE] Phases=2 and fills the rest with
+// one comment line.
+std::string FileOfSize(std::size_t size) {
+    std::string text = "[CE]\nPhases=2\n;";
+    text.resize(size - 1, 'x');
+    return text + "\n";
+}
+
+struct OddFileCase {
+    const char* m_szName;
+    // Puts something at the settings file's path in the folder.
+    std::function<void(const fs::path& folder, const fs::path& path)> m_make;
+    int m_nPhases;            // what [CE] Phases reads; -1 is the default
+    bool m_bWritten;          // a write of Phases=1 lands
+    const char* m_szCreated;  // a file that the write creates, if any
+    bool m_bTooLarge = false; // one line on stderr says the file is too large
+};
+
+class OddFileTest : public SettingsFileTest, public testing::WithParamInterface<OddFileCase> {};
+
+// Whatever stands at the path: a read gives what can be read and never
+// hangs; a write either lands whole where the file lives or changes nothing
+// at all; no temporary file is left, no link is replaced.
+TEST_P(OddFileTest, ReadsWhatItCanAndLosesNothing) {
+    const OddFileCase& c = GetParam();
+    c.m_make(m_folder.Path(), m_path);
+    const auto before = Snapshot(m_folder.Path());
+    const auto beforeLayout = Snapshot(m_folder.Path(), false);
+
+    testing::internal::CaptureStderr();
+    SettingsFile file(m_path);
+    EXPECT_EQ(file.GetProfileInt("CE", "Phases", -1), c.m_nPhases);
+    EXPECT_EQ(file.GetProfileString("AOC", "HrDay", "8"), "8");
+    EXPECT_EQ(file.WriteProfileInt("CE", "Phases", 1), c.m_bWritten);
+    const std::string errors = testing::internal::GetCapturedStderr();
+
+    if (c.m_bTooLarge) {
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+        EXPECT_NE(errors.find(m_path.string()), std::string::npos) << errors;
+        EXPECT_NE(errors.find("too large"), std::string::npos) << errors;
+    } else {
+        EXPECT_EQ(errors, "");
+    }
+
+    if (!c.m_bWritten) {
+        EXPECT_EQ(Snapshot(m_folder.Path()), before);
+        return;
+    }
+    EXPECT_EQ(SettingsFile(m_path).GetProfileInt("CE", "Phases", -1), 1);
+    // The same entries of the same kinds, links to the same targets, and
+    // only the file that the write creates besides.
+    auto expected = beforeLayout;
+    if (*c.m_szCreated)
+        expected[c.m_szCreated] = "file";
+    EXPECT_EQ(Snapshot(m_folder.Path(), false), expected);
+}
+
+void Fill(const fs::path& path, std::string_view bytes) {
+    WriteBytes(path, bytes);
+}
+
+const OddFileCase kOddFiles[] = {
+    {"AtTheCap", [](auto&, auto& path) { Fill(path, FileOfSize(kCap)); }, 2, true, ""},
+    {"OneByteOverTheCap", [](auto&, auto& path) { Fill(path, FileOfSize(kCap + 1)); }, -1, false,
+     "", true},
+    {"BlankLinesUpToTheCap",
+     [](auto&, auto& path) {
+         std::string text = "[CE]\nPhases=2\n";
+         Fill(path, text + std::string(kCap - text.size(), '\n'));
+     },
+     2, true, ""},
+    {"TenMillionBlankLines",
+     [](auto&, auto& path) { Fill(path, "[CE]\nPhases=2\n" + std::string(10'000'000, '\n')); }, -1,
+     false, "", true},
+    {"OneLineOfTenMegabytes",
+     [](auto&, auto& path) {
+         Fill(path, "[CE]\nPhases=2\nStrDCVoltage=" + std::string(10 << 20, '9'));
+     },
+     -1, false, "", true},
+    {"LongestValueUnderTheCap",
+     [](auto&, auto& path) {
+         Fill(path, "[CE]\nPhases=2\nStrDCVoltage=" + std::string(kCap - 100, '9'));
+     },
+     2, true, ""},
+    {"SectionHeaderOfAMegabyte",
+     [](auto&, auto& path) {
+         Fill(path, "[" + std::string(1 << 20, 'S') + "]\nPhases=3\n[CE]\nPhases=2\n");
+     },
+     2, true, ""},
+    {"HundredThousandSections",
+     [](auto&, auto& path) {
+         std::string text;
+         for (int i = 0; i < 100'000; ++i)
+             text += "[S" + std::to_string(i) + "]\nk=1\n";
+         Fill(path, text + "[ce]\nPhases=2\n");
+     },
+     2, true, ""},
+    {"Fifo", [](auto&, auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, -1, false, ""},
+    {"DeviceThatNeverEnds", [](auto&, auto& path) { fs::create_symlink("/dev/zero", path); }, -1,
+     false, ""},
+    {"LinkToAFileElsewhere",
+     [](auto& folder, auto& path) {
+         fs::create_directory(folder / "dotfiles");
+         Fill(folder / "dotfiles" / "vorn.ini", "[CE]\nPhases=2\n");
+         fs::create_symlink(folder / "dotfiles" / "vorn.ini", path);
+     },
+     2, true, ""},
+    {"RelativeLinkElsewhere",
+     [](auto& folder, auto& path) {
+         fs::create_directory(folder / "dotfiles");
+         Fill(folder / "dotfiles" / "Vorn.ini", "[CE]\nPhases=2\n");
+         fs::create_symlink("dotfiles/Vorn.ini", path);
+     },
+     2, true, ""},
+    {"ChainOfLinks",
+     [](auto& folder, auto& path) {
+         fs::create_directory(folder / "dotfiles");
+         Fill(folder / "dotfiles" / "real.ini", "[CE]\nPhases=2\n");
+         fs::create_symlink("dotfiles/real.ini", folder / "middle.ini");
+         fs::create_symlink("middle.ini", path);
+     },
+     2, true, ""},
+    {"DanglingLink",
+     [](auto& folder, auto& path) {
+         fs::create_directory(folder / "dotfiles");
+         fs::create_symlink("dotfiles/Vorn.ini", path);
+     },
+     -1, true, "dotfiles/Vorn.ini"},
+    {"DanglingLinkIntoNoFolder",
+     [](auto&, auto& path) { fs::create_symlink("gone/Vorn.ini", path); }, -1, false, ""},
+    {"LoopOfLinks",
+     [](auto& folder, auto& path) {
+         fs::create_symlink("Vorn.ini", folder / "other.ini");
+         fs::create_symlink("other.ini", path);
+     },
+     -1, false, ""},
+    // The system lets root write into any folder.
+    {"ReadOnlyFolderWithWritableFile",
+     [](auto& folder, auto& path) {
+         Fill(path, "[CE]\nPhases=2\n");
+         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+     },
+     2, kRoot, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, OddFileTest, testing::ValuesIn(kOddFiles),
+                         [](const auto& info) { return std::string(info.param.m_szName); });
+
+TEST_F(SettingsFileTest, TooLargeFileIsReportedOncePerChange) {
+    WriteBytes(m_path, FileOfSize(kCap + 1));
+    testing::internal::CaptureStderr();
+    SettingsFile file(m_path);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(file.GetProfileInt("CE", "Phases", -1), -1);
+    // Once it is cut down by hand, it is read.
+    fs::resize_file(m_path, 14);
+    EXPECT_EQ(file.GetProfileInt("CE", "Phases", -1), 2);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+}
+
+TEST_F(SettingsFileTest, WriteThatWouldPassTheCapFails) {
+    const std::string before = FileOfSize(kCap);
+    SettingsFile file = Open(before);
+    EXPECT_FALSE(file.WriteProfileString("CE", "StrDCVoltage", "480"));
+    EXPECT_EQ(ReadBytes(m_path), before);
+    ExpectOnlyTheFile();
+}
+
+void SetModifiedAgo(const fs::path& path, std::time_t seconds) {
+    const timespec times[2] = {{std::time(nullptr) - seconds, 0},
+                               {std::time(nullptr) - seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+TEST_F(SettingsFileTest, StaleTemporariesOfOursAreRemovedAndNothingElse) {
+    SettingsFile file = Open("[CE]\nPhases=2\n");
+    const auto hourAgo = [&](const char* name) {
+        WriteBytes(m_folder / name, "left over");
+        SetModifiedAgo(m_folder / name, 3600);
+    };
+    hourAgo(".Vorn.ini.Q2xw9Lr0Ta7uZb3K.tmp"); // a crash of this version
+    hourAgo(".Vorn.ini.4711.3.tmp");           // ... and of an earlier one
+    hourAgo(".Vorn.ini.bak");
+    hourAgo("Vorn.ini.tmp");
+    hourAgo(".Vorn.ini.has blank.tmp");
+    hourAgo(".Other.ini.Q2xw9Lr0Ta7uZb3K.tmp");
+    // Another copy of the program may be writing this one right now.
+    WriteBytes(m_folder / ".Vorn.ini.Fr3shWr1teInPr0g.tmp", "[CE]\n");
+    fs::create_directory(m_folder / ".Vorn.ini.folder.tmp");
+    SetModifiedAgo(m_folder / ".Vorn.ini.folder.tmp", 3600);
+    fs::create_symlink("Vorn.ini", m_folder / ".Vorn.ini.link.tmp");
+    SetModifiedAgo(m_folder / ".Vorn.ini.link.tmp", 3600);
+
+    EXPECT_TRUE(file.WriteProfileInt("CE", "Phases", 1));
+    EXPECT_EQ(m_folder.Entries(),
+              (std::vector<std::string>{".Other.ini.Q2xw9Lr0Ta7uZb3K.tmp",
+                                        ".Vorn.ini.Fr3shWr1teInPr0g.tmp", ".Vorn.ini.bak",
+                                        ".Vorn.ini.folder.tmp", ".Vorn.ini.has blank.tmp",
+                                        ".Vorn.ini.link.tmp", "Vorn.ini", "Vorn.ini.tmp"}));
+    EXPECT_EQ(ReadBytes(m_path), "[CE]\nPhases=1\n");
+}
+
+TEST_F(SettingsFileTest, TemporaryNamesCannotBeTakenInAdvance) {
+    // Every name that a process id and a counter would give.
+    SettingsFile file = Open("[CE]\nPhases=2\n");
+    for (int n = 0; n <= 200; ++n)
+        WriteBytes(m_folder / (".Vorn.ini." + std::to_string(::getpid()) + "." + std::to_string(n) +
+                               ".tmp"),
+                   "");
+    EXPECT_TRUE(file.WriteProfileInt("CE", "Phases", 1));
+    EXPECT_EQ(ReadBytes(m_path), "[CE]\nPhases=1\n");
+    EXPECT_EQ(m_folder.Entries().size(), 202u);
+}
+
+// The umask for the length of a test.
+class UmaskTest : public SettingsFileTest {
+protected:
+    void SetUmask(mode_t mask) { m_saved = ::umask(mask); }
+    void TearDown() override { ::umask(m_saved); }
+    mode_t m_saved = ::umask(022);
+};
+
+TEST_F(UmaskTest, NewFileIsPrivate) {
+    SetUmask(002);
+    SettingsFile file(m_path);
+    EXPECT_TRUE(file.WriteProfileInt("CE", "Phases", 1));
+    EXPECT_EQ(fs::status(m_path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(UmaskTest, NewFileFollowsAStricterUmask) {
+    SetUmask(0277);
+    SettingsFile file(m_path);
+    EXPECT_TRUE(file.WriteProfileInt("CE", "Phases", 1));
+    EXPECT_EQ(fs::status(m_path).permissions(), fs::perms::owner_read);
+}
+
+TEST_F(UmaskTest, ReplacementKeepsModesTheUmaskWouldTake) {
+    SetUmask(077);
+    SettingsFile file = Open("[CE]\nPhases=1\n");
+    const auto shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                        fs::perms::group_write | fs::perms::others_read;
+    fs::permissions(m_path, shared);
+    EXPECT_TRUE(file.WriteProfileInt("CE", "Phases", 2));
+    EXPECT_EQ(fs::status(m_path).permissions(), shared);
 }
 
 // A write that fails half-way (a full disk, here a limit on the file size)

@@ -27,6 +27,8 @@ public:
     ~TempFolder() {
         std::error_code ignored;
         // Undo a test's read-only marks so that everything can be removed.
+        std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
         for (const auto& entry : std::filesystem::recursive_directory_iterator(m_path, ignored))
             std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
                                          std::filesystem::perm_options::add, ignored);

@@ -1,6 +1,10 @@
 // Start-up, expansion and close-down, and what the settings file carries
 // from one run to the next.
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include <QAbstractButton>
 #include <QScreen>
 
@@ -183,6 +187,30 @@ TEST_F(WindowStartup, ClosingByAnyRouteWritesTheSettings) {
         EXPECT_FALSE(file.GetProfileString("Window", "position", "").empty()) << route;
         m_dlg.reset();
     }
+}
+
+TEST_F(WindowStartup, SettingsFileTooLargeToReadStartsWithDefaultsAndStays) {
+    // Ten million blank lines after a choice that must not be read.
+    std::string bytes = "[Selections]\nCalcSorTorW=3\n";
+    bytes.append(10'000'000, '\n');
+    std::ofstream(m_path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    m_settings = std::make_unique<SettingsFile>(m_path);
+
+    testing::internal::CaptureStderr();
+    CVornDlg& dlg = Start();
+    EXPECT_EQ(dlg.State().m_nMode, CalcMode::SpeedAndTorque);
+    EXPECT_EQ(Text(idc::kHrDay), "8");
+    Click(1122);
+    dlg.close();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    // One line about the file (Qt may say things of its own).
+    const auto first = errors.find("too large");
+    EXPECT_NE(first, std::string::npos) << errors;
+    EXPECT_EQ(errors.find("too large", first + 1), std::string::npos) << errors;
+    EXPECT_TRUE(m_messages.empty());
+
+    std::ifstream in(m_path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
 }
 
 } // namespace
