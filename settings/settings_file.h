@@ -24,6 +24,7 @@
 
 #include <sys/stat.h>
 
+#include "settings/atomic_file.h"
 #include "settings/ini_text.h"
 
 namespace vorn {
@@ -39,7 +40,7 @@ public:
     // Temporary files of our own naming that were last written this long ago
     // are left over from a crash, never a write in progress (ours take
     // milliseconds), and the next write removes them.
-    static constexpr std::int64_t kStaleTemporarySeconds = 10 * 60;
+    static constexpr std::int64_t kStaleTemporarySeconds = vorn::kStaleTemporarySeconds;
 
     // An empty path stands for a folder that could not be found: every read
     // gives its default and every write fails.

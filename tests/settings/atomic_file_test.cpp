@@ -73,6 +73,20 @@ TEST_F(AtomicFile, ReplacementKeepsTheOldModeEvenWhereTheUmaskWouldCutIt) {
     EXPECT_EQ(m_folder.Entries(), std::vector<std::string>{"table.csv"});
 }
 
+TEST_F(AtomicFile, WritesThroughALinkAndKeepsIt) {
+    // The table kept in another folder, reached through a link: the link
+    // stays and the file it names is replaced in its own folder.
+    fs::create_directory(m_folder / "kept");
+    const fs::path real = m_folder / "kept" / "real.csv";
+    WriteBytes(real, "old");
+    fs::create_symlink("kept/real.csv", m_target);
+
+    ASSERT_TRUE(WriteFileAtomically(m_target, "new"));
+    EXPECT_TRUE(fs::is_symlink(m_target));
+    EXPECT_EQ(ReadBytes(real), "new");
+    EXPECT_EQ(fs::directory_iterator(m_folder / "kept")->path().filename(), "real.csv");
+}
+
 TEST_F(AtomicFile, EmptyBytesMakeAnEmptyFile) {
     WriteBytes(m_target, "something");
     ASSERT_TRUE(WriteFileAtomically(m_target, ""));
@@ -111,6 +125,13 @@ const RefusedCase kRefused[] = {
          return pipe;
      },
      EINVAL, false},
+    {"LinkLoop",
+     [](const TempFolder& f) {
+         fs::create_symlink("b.csv", f / "a.csv");
+         fs::create_symlink("a.csv", f / "b.csv");
+         return f / "a.csv";
+     },
+     ELOOP, false},
     {"ReadOnlyFolder",
      [](const TempFolder& f) {
          fs::create_directory(f / "locked");
@@ -126,8 +147,14 @@ class AtomicFileRefused : public AtomicFile, public testing::WithParamInterface<
 std::vector<std::pair<std::string, std::string>> Snapshot(const fs::path& root) {
     std::vector<std::pair<std::string, std::string>> entries;
     for (const auto& e : fs::recursive_directory_iterator(root)) {
-        const bool regular = e.is_regular_file();
-        entries.emplace_back(e.path().string(), regular ? ReadBytes(e.path()) : std::string("*"));
+        // Links are recorded as links, never followed.
+        const fs::file_status status = e.symlink_status();
+        std::string what = "*";
+        if (fs::is_symlink(status))
+            what = "-> " + fs::read_symlink(e.path()).string();
+        else if (fs::is_regular_file(status))
+            what = ReadBytes(e.path());
+        entries.emplace_back(e.path().string(), what);
     }
     std::sort(entries.begin(), entries.end());
     return entries;
