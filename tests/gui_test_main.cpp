@@ -1,5 +1,6 @@
-// The window tests' main: an application on the offscreen platform, with
-// Qt's test mode so that no real settings folder is touched.
+// The main of the tests that need widgets (the window's, the program's):
+// an application on the offscreen platform, with Qt's test mode so that no
+// real settings folder is touched.
 
 #include <gtest/gtest.h>
 
