@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -200,7 +199,10 @@ void BM_LoadFileAtTheCap(benchmark::State& state) {
         Load(file.Path());
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
-BENCHMARK(BM_LoadFileAtTheCap)->DenseRange(0, 10)->Unit(benchmark::kMillisecond)->ArgName("shape");
+BENCHMARK(BM_LoadFileAtTheCap)
+    ->DenseRange(0, static_cast<int>(Shapes().size()) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgName("shape");
 
 // The same files without the disk: the reading into the index alone.
 void BM_ParseFileAtTheCap(benchmark::State& state) {
@@ -208,11 +210,14 @@ void BM_ParseFileAtTheCap(benchmark::State& state) {
     const std::string bytes = make();
     state.SetLabel(name);
     for (auto _ : state) {
-        const vorn::IniText text(bytes); // a copy, as the file read makes one
+        const vorn::IniText text(bytes);
         benchmark::DoNotOptimize(text.Value("Window", "position"));
     }
 }
-BENCHMARK(BM_ParseFileAtTheCap)->DenseRange(0, 10)->Unit(benchmark::kMillisecond)->ArgName("shape");
+BENCHMARK(BM_ParseFileAtTheCap)
+    ->DenseRange(0, static_cast<int>(Shapes().size()) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgName("shape");
 
 } // namespace
 

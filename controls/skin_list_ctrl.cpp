@@ -65,6 +65,12 @@ constexpr int kSkinBarSize = 12;
 // One notch of a mouse wheel.
 constexpr int kWheelNotch = 120;
 
+// What each scroll request does to the list's own bar, in either direction:
+// a line back, a line on, a page back, a page on.
+constexpr QAbstractSlider::SliderAction kScrollActions[] = {
+    QAbstractSlider::SliderSingleStepSub, QAbstractSlider::SliderSingleStepAdd,
+    QAbstractSlider::SliderPageStepSub, QAbstractSlider::SliderPageStepAdd};
+
 // `value + delta`, kept within [low, high] without overflowing on the way.
 int AddClamped(int value, long long delta, int low, int high) {
     return static_cast<int>(std::clamp<long long>(value + delta, low, high));
@@ -202,9 +208,7 @@ void CSkinListCtrl::paintEvent(QPaintEvent*) {
     const int dx = -horizontalScrollBar()->value();
     const int first = verticalScrollBar()->value();
     const int last = std::min(m_nItems, first + client.height() / rowHeight + 2);
-    int totalWidth = 0;
-    for (const Column& c : m_columns)
-        totalWidth += c.m_nWidth;
+    const int totalWidth = ContentWidth();
 
     for (int row = first; row < last; ++row) {
         const int top = (row - first) * rowHeight;
@@ -388,9 +392,9 @@ int CSkinListCtrl::ContentWidth() const {
 
 void CSkinListCtrl::UpdateScrollRanges() {
     const int visible = CountPerPage();
-    verticalScrollBar()->setRange(0, std::max(0, m_nItems - visible));
+    verticalScrollBar()->setRange(0, std::max(0, GetScrollLimit(Qt::Vertical)));
     verticalScrollBar()->setPageStep(visible);
-    horizontalScrollBar()->setRange(0, std::max(0, ContentWidth() - viewport()->width()));
+    horizontalScrollBar()->setRange(0, std::max(0, GetScrollLimit(Qt::Horizontal)));
     horizontalScrollBar()->setPageStep(viewport()->width());
     // A line across is a character's width, not a single pixel.
     horizontalScrollBar()->setSingleStep(std::max(1, fontMetrics().averageCharWidth()));
@@ -416,8 +420,7 @@ void CSkinListCtrl::PlaceScrollBars() {
     const QRect r = geometry();
     m_vertBar.setGeometry(r.x() + r.width(), r.y(), kSkinBarSize, r.height() + kSkinBarSize);
     m_horzBar.setGeometry(r.x(), r.y() + r.height(), r.width() + 1, kSkinBarSize);
-    m_horzBar.FollowListScroll();
-    m_vertBar.FollowListScroll();
+    UpdateThumbs();
 }
 
 void CSkinListCtrl::UpdateThumbs() {
@@ -454,17 +457,11 @@ QRect CSkinListCtrl::GetCellRect(int row, int column) const {
 }
 
 void CSkinListCtrl::OnVScroll(VScroll request) {
-    static constexpr QAbstractSlider::SliderAction kActions[] = {
-        QAbstractSlider::SliderSingleStepSub, QAbstractSlider::SliderSingleStepAdd,
-        QAbstractSlider::SliderPageStepSub, QAbstractSlider::SliderPageStepAdd};
-    verticalScrollBar()->triggerAction(kActions[static_cast<int>(request)]);
+    verticalScrollBar()->triggerAction(kScrollActions[static_cast<int>(request)]);
 }
 
 void CSkinListCtrl::OnHScroll(HScroll request) {
-    static constexpr QAbstractSlider::SliderAction kActions[] = {
-        QAbstractSlider::SliderSingleStepSub, QAbstractSlider::SliderSingleStepAdd,
-        QAbstractSlider::SliderPageStepSub, QAbstractSlider::SliderPageStepAdd};
-    horizontalScrollBar()->triggerAction(kActions[static_cast<int>(request)]);
+    horizontalScrollBar()->triggerAction(kScrollActions[static_cast<int>(request)]);
 }
 
 void CSkinListCtrl::Scroll(int dx, int dy) {

@@ -52,18 +52,6 @@ int MulDiv(int a, int b, int c) {
     return static_cast<int>((p >= 0 ? p + c / 2 : p - c / 2) / c);
 }
 
-// A static text shows "&x" as an underlined x; a label here shows it plain.
-QString StripMnemonic(const QString& caption) {
-    QString out;
-    out.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
-            ++i;
-        out += caption[i];
-    }
-    return out;
-}
-
 } // namespace
 
 DialogBaseUnits BaseUnits(const QFont& font) {
@@ -191,7 +179,7 @@ void CDialog::NameFieldsByTheirLabels() {
         if (!w || (c.m_kind != ControlKind::Edit && c.m_kind != ControlKind::ListView))
             continue;
         QString name = i > 0 && controls[i - 1].m_kind == ControlKind::Text
-                           ? StripMnemonic(ToQString(controls[i - 1].m_strCaption)).trimmed()
+                           ? ToQString(res::StripMnemonic(controls[i - 1].m_strCaption)).trimmed()
                            : windowTitle();
         if (name.endsWith(QLatin1Char(':')))
             name.chop(1);
@@ -204,8 +192,11 @@ QWidget* CDialog::CreateControl(const res::DialogControl& c) {
     switch (c.m_kind) {
     case ControlKind::Text: {
         auto* label = new QLabel(this);
-        // "&" marks a mnemonic unless the control shows it as it is.
-        label->setText(res::Has(c.m_style, Style::NoPrefix) ? caption : StripMnemonic(caption));
+        // "&" marks a mnemonic unless the control shows it as it is; a label
+        // here shows the marked character plain, not underlined.
+        label->setText(res::Has(c.m_style, Style::NoPrefix)
+                           ? caption
+                           : ToQString(res::StripMnemonic(c.m_strCaption)));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(res::Has(c.m_style, Style::Center) ? Qt::AlignHCenter | Qt::AlignTop
                                                                : Qt::AlignLeft | Qt::AlignTop);

@@ -36,7 +36,6 @@ public:
 
     // A field that does not scroll takes only the text that fits its width.
     void SetFitToWidth(bool fit);
-    bool FitsToWidth() const { return m_bFitToWidth; }
     int TextRoom() const;
     // Whether a text keeps within the limit and, where that counts, the width.
     bool Fits(const QString& text) const;
@@ -44,7 +43,6 @@ public:
     void SetReadOnly(bool readOnly);
 
     void SetCopiesValue(bool copies);
-    bool CopiesValue() const { return m_bCopiesValue; }
     // What Ctrl+C and "Copy" put on the clipboard: the selection, else the
     // whole text.
     QString CopyText() const;

@@ -124,11 +124,11 @@ QStringList CToolTipPlus::ShownLines() const {
 }
 
 bool CToolTipPlus::eventFilter(QObject* watched, QEvent* event) {
-    const Tool* tool = FindTool(watched);
-    if (!tool)
-        return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Enter: {
+        const Tool* tool = FindTool(watched);
+        if (!tool)
+            break;
         // A tip that went (its time was up, or a click) stays away while the
         // mouse stays on its tool, whatever windows come and go over it.
         if (m_current == watched)

@@ -46,8 +46,6 @@ public:
     const QLabel* ShownTip() const;
     // The lines the shown tip is broken into; empty while none shows.
     QStringList ShownLines() const;
-    // The tool whose tip shows or is about to show.
-    QWidget* CurrentTool() const { return m_current; }
 
     void Pop();
 

@@ -208,4 +208,15 @@ std::vector<int> RadioGroup(const DialogTemplate& dialog, int firstId) {
     return ids;
 }
 
+std::string StripMnemonic(std::string_view caption) {
+    std::string out;
+    out.reserve(caption.size());
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size())
+            ++i;
+        out += caption[i];
+    }
+    return out;
+}
+
 } // namespace vorn::res

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -134,5 +135,9 @@ const DialogControl* FindControl(const DialogTemplate& dialog, int id);
 // The identifiers of the radio group that starts at `firstId`, in index
 // order; empty when `firstId` is not a radio button that starts a group.
 std::vector<int> RadioGroup(const DialogTemplate& dialog, int firstId);
+
+// A caption as the user reads it: each "&" that marks the next character as
+// the mnemonic taken out ("&&" reads as one "&").
+std::string StripMnemonic(std::string_view caption);
 
 } // namespace vorn::res

@@ -43,13 +43,16 @@ vorn_build() {
         cmake --build "$VORN_BUILD" --parallel "$(nproc)"
 }
 
-# The tests of build/; the GUI tests run without a display.
+# The tests of build/, or of the build folder given; the GUI tests run
+# without a display.
 vorn_unit_tests() {
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$VORN_BUILD" --output-on-failure --parallel "$(nproc)"
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "${1:-$VORN_BUILD}" --output-on-failure --parallel "$(nproc)"
 }
 
 # Runs one step of a longer script: a heading, the command, and how long it
 # took. A failing step ends the script (set -e) after its heading says so.
+# The step runs where bash ignores set -e, so a step that is a function of
+# several commands chains them with && (as vorn_build does).
 vorn_step() {
     local title=$1 start=$SECONDS status=0
     shift

@@ -201,8 +201,7 @@ IniText::IniText(std::string bytes) {
                     [&](auto other) { return EqualNoCase(Name(m_pieces[other]), line.m_strName); });
                 if (!first) {
                     piece.m_nKind = PieceKind::Section;
-                    piece.m_nSection = static_cast<std::uint32_t>(m_firstSections.size());
-                    m_firstSections.push_back(at);
+                    piece.m_nSection = m_nSections++;
                 }
                 section = first ? m_pieces[*first].m_nSection : piece.m_nSection;
             }
@@ -283,9 +282,8 @@ std::optional<std::uint32_t> IniText::FindKey(std::uint32_t section, std::string
 void IniText::AddSection(Piece piece, std::uint32_t hash) {
     const auto at = static_cast<std::uint32_t>(m_pieces.size());
     piece.m_nKind = PieceKind::Section;
-    piece.m_nSection = static_cast<std::uint32_t>(m_firstSections.size());
+    piece.m_nSection = m_nSections++;
     m_pieces.push_back(piece);
-    m_firstSections.push_back(at);
     m_sections.Add(hash, at);
 }
 
@@ -335,8 +333,6 @@ void IniText::InsertPiece(std::uint32_t at, const Piece& piece) {
     m_pieces.insert(m_pieces.begin() + at, piece);
     m_sections.Shift(at);
     m_keys.Shift(at);
-    for (auto& first : m_firstSections)
-        first += first >= at ? 1 : 0;
 }
 
 bool IniText::Set(std::string_view section, std::string_view key, std::string_view value) {

@@ -146,7 +146,7 @@ private:
     std::vector<Piece> m_pieces;
     PieceTable m_sections;
     PieceTable m_keys;
-    std::vector<std::uint32_t> m_firstSections; // section number -> piece
+    std::uint32_t m_nSections = 0; // distinct section names, numbered from 0
     bool m_bByteOrderMark = false;
     bool m_bCrLf = false; // new lines copy the ending of the first line
 };

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "settings/atomic_file.h"
+
 namespace vorn {
 
 namespace fs = std::filesystem;

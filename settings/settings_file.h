@@ -24,7 +24,6 @@
 
 #include <sys/stat.h>
 
-#include "settings/atomic_file.h"
 #include "settings/ini_text.h"
 
 namespace vorn {
@@ -36,11 +35,6 @@ public:
     // the time of the start nor be lost. The real file is about 500 bytes;
     // all its keys at their longest come to well under 100 KB.
     static constexpr std::uintmax_t kMaxFileBytes = 2u << 20;
-
-    // Temporary files of our own naming that were last written this long ago
-    // are left over from a crash, never a write in progress (ours take
-    // milliseconds), and the next write removes them.
-    static constexpr std::int64_t kStaleTemporarySeconds = vorn::kStaleTemporarySeconds;
 
     // An empty path stands for a folder that could not be found: every read
     // gives its default and every write fails.

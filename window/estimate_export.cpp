@@ -1,16 +1,13 @@
 #include "window/estimate_export.h"
 
 #include <algorithm>
-#include <array>
+
+#include "core/estimate.h"
+#include "res/dialog_templates.h"
 
 namespace vorn {
 
 namespace {
-
-constexpr std::array<std::string_view, 5> kModeNames = {"Speed and Torque", "Speed and Power",
-                                                        "Torque and Power", "Unit Conversion Only",
-                                                        "Estimation Only"};
-constexpr std::array<std::string_view, 3> kSupplyNames = {"DC", "1 Ph AC", "3 Ph AC"};
 
 constexpr std::string_view kNoTitleName = "Vorn Estimate";
 // Room for the name in the 255 bytes a file name may have, ".csv" included.
@@ -57,21 +54,25 @@ bool ReadIntegerPart(std::string_view& text, std::string& digits) {
     return true;
 }
 
-// "Speed (rpm)": the quantity and its unit label, "Speed" without a label.
-std::string Titled(std::string_view quantity, const std::string& label) {
+std::string ModeName(CalcMode mode) {
+    return IsValid(mode)
+               ? res::StripMnemonic(kModeTable[static_cast<std::size_t>(mode)].m_strCaption)
+               : std::string();
+}
+
+std::string_view SupplyName(SupplyType supply) {
+    return IsValid(supply) ? kSupplyTable[static_cast<std::size_t>(supply)].m_strCaption
+                           : std::string_view();
+}
+
+} // namespace
+
+std::string Titled(std::string_view quantity, std::string_view label) {
     std::string title(quantity);
     if (!label.empty())
         title.append(" ").append(label);
     return title;
 }
-
-template <std::size_t N, typename E>
-std::string_view NameOf(const std::array<std::string_view, N>& names, E value) {
-    const auto index = static_cast<std::size_t>(value);
-    return index < names.size() ? names[index] : std::string_view();
-}
-
-} // namespace
 
 std::string CsvNumber(std::string_view shown) {
     std::string_view text = Trimmed(shown);
@@ -132,11 +133,11 @@ std::string EstimateCsv(const CCalcState& state, const TableText& shown) {
 
     input("Title", state.m_strTitle);
     input("Notes", state.m_strNotes);
-    input("Mode", NameOf(kModeNames, state.m_nMode));
+    input("Mode", ModeName(state.m_nMode));
     number(Titled("Speed", state.m_strSpeedLabel), state.m_strSpeed);
     number(Titled("Torque", state.m_strTorqueLabel), state.m_strTorque);
     number(Titled("Power", state.m_strPowerLabel), state.m_strPower);
-    input("Supply", NameOf(kSupplyNames, state.m_nSupply));
+    input("Supply", SupplyName(state.m_nSupply));
     number("Voltage (V)", state.m_strVoltage);
     number("Power factor", state.m_strPowerFactor);
     const OperatingSchedule& s = state.m_schedule;

@@ -22,6 +22,9 @@
 
 namespace vorn {
 
+// "Speed (rpm)": the quantity and its unit label, "Speed" without a label.
+std::string Titled(std::string_view quantity, std::string_view label);
+
 // The shown text as a plain number when it is one the program writes
 // ("1,000", "$20.00", " 95.0", "$4.3680e+008"); else the text unchanged.
 std::string CsvNumber(std::string_view shown);

@@ -12,8 +12,10 @@
 #include "core/units.h"
 #include "platform/edit.h"
 #include "platform/qt_text.h"
+#include "res/dialog_templates.h"
 #include "res/maker.h"
 #include "res/resource_ids.h"
+#include "window/estimate_export.h"
 #include "window/vorn_dlg.h"
 
 namespace vorn {
@@ -54,12 +56,6 @@ constexpr ControlName kHeadings[] = {
 
 constexpr const char* kEstimateNote = "Current is per phase, input power and loss are totals.";
 
-QString WithoutMnemonic(std::string_view caption) {
-    QString text = platform::ToQString(caption);
-    text.remove(QLatin1Char('&'));
-    return text;
-}
-
 // "Torque in oz-in" for each pane of a unit table.
 template <std::size_t N>
 void NamePanes(const CVornDlg& dlg, const char* quantity, const std::array<UnitInfo, N>& units) {
@@ -67,7 +63,8 @@ void NamePanes(const CVornDlg& dlg, const char* quantity, const std::array<UnitI
         if (QWidget* pane = dlg.GetDlgItem(u.m_nPaneId))
             pane->setAccessibleName(
                 QStringLiteral("%1 in %2")
-                    .arg(QString::fromLatin1(quantity), WithoutMnemonic(u.m_strCaption)));
+                    .arg(QString::fromLatin1(quantity),
+                         platform::ToQString(res::StripMnemonic(u.m_strCaption))));
 }
 
 void SetName(QWidget* w, const QString& name) {
@@ -105,15 +102,10 @@ void CVornDlg::NameControls() {
 }
 
 void CVornDlg::UpdateAccessibleNames() {
-    const auto titled = [](const char* quantity, const std::string& label) {
-        QString name = QString::fromLatin1(quantity);
-        if (!label.empty())
-            name += QLatin1Char(' ') + platform::ToQString(label);
-        return name;
-    };
-    SetName(GetDlgItem(idc::kSpeed), titled("Speed", m_calc.m_strSpeedLabel));
-    SetName(GetDlgItem(idc::kTorque), titled("Torque", m_calc.m_strTorqueLabel));
-    SetName(GetDlgItem(idc::kPower), titled("Power", m_calc.m_strPowerLabel));
+    SetName(GetDlgItem(idc::kSpeed), platform::ToQString(Titled("Speed", m_calc.m_strSpeedLabel)));
+    SetName(GetDlgItem(idc::kTorque),
+            platform::ToQString(Titled("Torque", m_calc.m_strTorqueLabel)));
+    SetName(GetDlgItem(idc::kPower), platform::ToQString(Titled("Power", m_calc.m_strPowerLabel)));
 }
 
 void CVornDlg::keyPressEvent(QKeyEvent* event) {

@@ -1,39 +1,16 @@
 #pragma once
-// The PDF as a reader's tools see it: poppler's command-line programs
-// (pdftotext, pdfinfo, pdffonts, pdftohtml), installed with poppler-utils.
+// The manual's outline as poppler's pdftohtml reports it.
 
-#include <gtest/gtest.h>
+#include <vector>
 
-#include <QByteArray>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QString>
-#include <QStringList>
+
+#include "tests/poppler_tool.h"
 
 namespace vorn::manual::test {
 
-struct ToolOutput {
-    QByteArray m_out;
-    QByteArray m_err;
-};
-
-// The output of one of poppler's tools; fails the test when it cannot run.
-inline ToolOutput RunTool(const QString& tool, const QStringList& arguments) {
-    const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty()) {
-        ADD_FAILURE() << tool.toStdString() << " not found: install poppler-utils";
-        return {};
-    }
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        ADD_FAILURE() << tool.toStdString()
-                      << " failed: " << process.readAllStandardError().toStdString();
-        return {};
-    }
-    return {process.readAllStandardOutput(), process.readAllStandardError()};
-}
+using vorn::test::RunTool;
+using vorn::test::ToolOutput;
 
 // One entry of a PDF's outline, as pdftohtml reports it.
 struct OutlineItem {

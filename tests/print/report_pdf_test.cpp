@@ -2,8 +2,6 @@
 // extracts it, where the words lie on the paper, and its pictures' pixels.
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,27 +11,12 @@
 #include "print_fixture.h"
 #include "report_states.h"
 #include "res/maker.h"
+#include "tests/poppler_tool.h"
 
 using namespace vorn;
+using vorn::test::RunTool;
 
 namespace {
-
-// Output of one of poppler's tools; fails the test when it cannot be run.
-QByteArray RunTool(const QString& tool, const QStringList& arguments) {
-    const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty()) {
-        ADD_FAILURE() << tool.toStdString() << " not found: install poppler-utils";
-        return {};
-    }
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        ADD_FAILURE() << tool.toStdString()
-                      << " failed: " << process.readAllStandardError().toStdString();
-        return {};
-    }
-    return process.readAllStandardOutput();
-}
 
 std::vector<std::string> Words(const QByteArray& text) {
     std::vector<std::string> words;
@@ -66,12 +49,12 @@ protected:
 
 TEST_F(ReportPdfTest, TextHoldsHeadingsEfficienciesAndValues) {
     const QString pdf = Pdf();
-    const QByteArray info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+    const QByteArray info = RunTool(QStringLiteral("pdfinfo"), {pdf}).m_out;
     EXPECT_TRUE(info.contains("Pages:           1")) << info.toStdString();
     EXPECT_TRUE(info.contains("Title:           Vorn Plus Printout"));
     EXPECT_TRUE(info.contains("612 x 792 pts (letter)"));
 
-    const QByteArray text = RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    const QByteArray text = RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).m_out;
     for (const char* expected :
          {"SPEED:", "TORQUE:", "POWER:", "Estimation of Electrical Inputs and Losses:",
           "Annual Operating Cost:", "Efficiency(%)", "Current(Amps)", "Input Power(Watts)",
@@ -132,7 +115,8 @@ std::optional<WordBox> FindWord(const QByteArray& bbox, const QByteArray& word) 
 
 TEST_F(ReportPdfTest, WordsLieWhereTheTwipsSay) {
     const QByteArray bbox =
-        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), Pdf(), QStringLiteral("-")});
+        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), Pdf(), QStringLiteral("-")})
+            .m_out;
     // The page's origin is a quarter inch (18 points) in from the paper's edges;
     // a twip is 1/20 point and page y runs upward.
     const auto paperX = [](int x) { return (360 + x) / 20.0; };
@@ -198,7 +182,8 @@ TEST_F(ReportPdfTest, PicturesAreDrawnUprightWithANegativeHeight) {
         page.EndDoc();
     }
     const QByteArray ppm =
-        RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("16"), pdf});
+        RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("16"), pdf})
+            .m_out;
     ASSERT_FALSE(ppm.isEmpty());
     // 16 pixels an inch; the page's origin is 4 pixels in from the paper's edges.
     const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255);

@@ -112,27 +112,13 @@ TEST_F(AboutBox, WindowMenuOpensFromTheKeyboard) {
     };
     for (const auto& route : routes) {
         SCOPED_TRACE(route.m_name);
-        // The menu runs a loop of its own: it is read, and its About entry
-        // chosen by the keyboard, once it is open.
-        QStringList entries;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            poll.stop();
-            for (const QAction* a : menu->actions())
-                entries << a->text();
-            menu->setActiveAction(menu->actions().value(1));
-            QTest::keyClick(menu, Qt::Key_Return);
-        });
-        poll.start(20);
         m_modalsSeen.clear();
         m_bExpectModal = true;
         QApplication::setActiveWindow(m_dlg.get()); // back from the last About box
         Edit(idc::kSpeed)->setFocus();
         ASSERT_EQ(Focus(), Item(idc::kSpeed)); // as the user types
-        QTest::keyClick(Focus(), route.m_key, route.m_mods);
+        const QStringList entries = AnswerMenu(
+            [&] { QTest::keyClick(Focus(), route.m_key, route.m_mods); }, "&About Vorne...");
         EXPECT_EQ(entries.join(" | ").toStdString(), "&License... | &About Vorne...");
         EXPECT_TRUE(QTest::qWaitFor([&] { return !m_modalsSeen.empty(); }, 3000));
         EXPECT_EQ(m_modalsSeen, std::vector<std::string>{"vorn::CAboutDlg"});

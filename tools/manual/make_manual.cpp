@@ -124,19 +124,11 @@ int main(int argc, char* argv[]) {
                       QString::fromUtf8(vorn::maker::kWebHost.data());
     info.m_icon = vorn::res::Icon(vorn::res::kIdiVorn).pixmap(512).toImage();
 
-    // Written beside the target and renamed over it, so that a failed run
-    // never leaves a half manual that looks finished.
-    const QString part = out + QStringLiteral(".part");
     QDir().mkpath(QFileInfo(out).absolutePath());
     const vorn::manual::ManualResult result =
-        vorn::manual::WriteManualPdf(part, markdown, images, info);
-    if (!result.m_strError.isEmpty()) {
-        QFile::remove(part);
+        vorn::manual::WriteManualPdf(out, markdown, images, info);
+    if (!result.m_strError.isEmpty())
         return Fail(result.m_strError);
-    }
-    QFile::remove(out);
-    if (!QFile::rename(part, out))
-        return Fail(QStringLiteral("cannot write ") + out);
     std::printf("%s: %d pages, %zu headings, %lld ms\n", qPrintable(out), result.m_nPages,
                 result.m_headings.size(), static_cast<long long>(clock.elapsed()));
     return 0;

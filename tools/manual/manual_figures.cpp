@@ -41,17 +41,6 @@ std::string Header(std::initializer_list<std::string_view> cells, std::string_vi
     return header;
 }
 
-// A button's caption as the user reads it: without its mnemonic mark.
-std::string Plain(std::string_view caption) {
-    std::string out;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size())
-            ++i;
-        out += caption[i];
-    }
-    return out;
-}
-
 std::string_view Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     return first == std::string_view::npos ? std::string_view() : text.substr(first);
@@ -224,7 +213,8 @@ void AddMnemonics(FigureMap& f) {
             continue;
         const char key = c.m_strCaption[amp + 1];
         const char upper = key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : key;
-        entries.push_back({std::string("Alt+") + upper, Plain(c.m_strCaption), Kind(c.m_nId)});
+        entries.push_back(
+            {std::string("Alt+") + upper, res::StripMnemonic(c.m_strCaption), Kind(c.m_nId)});
     }
     std::string table = Header({"Keys", "Control", "Kind"}, "lll");
     for (std::string_view kind : {"mode", "speed unit", "torque unit", "power unit", "button"})

@@ -1,9 +1,10 @@
 #include "tools/manual/manual_pdf.h"
 
 #include <cmath>
+#include <string>
 
 #include <QAbstractTextDocumentLayout>
-#include <QFile>
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -11,6 +12,7 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 
+#include "settings/atomic_file.h"
 #include "tools/manual/manual_body.h"
 #include "tools/manual/manual_style.h"
 #include "tools/manual/pdf_navigation.h"
@@ -182,21 +184,6 @@ void PaintBodyPage(QPainter& painter, QTextDocument& doc, int page) {
     painter.restore();
 }
 
-QString AppendNavigation(const QString& path, const std::vector<OutlineEntry>& outline,
-                         const std::vector<PageLink>& links) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot read back ") + path;
-    std::string pdf = file.readAll().toStdString();
-    file.close();
-    if (const std::string error = AddNavigation(pdf, outline, links); !error.empty())
-        return QString::fromStdString(error);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(pdf.data(), static_cast<qint64>(pdf.size())) != static_cast<qint64>(pdf.size()))
-        return QStringLiteral("cannot write ") + path;
-    return {};
-}
-
 } // namespace
 
 ManualResult WriteManualPdf(const QString& path, const QString& markdown,
@@ -206,8 +193,13 @@ ManualResult WriteManualPdf(const QString& path, const QString& markdown,
     std::vector<OutlineEntry> outline;
     std::vector<PageLink> links;
     int frontPages = 0;
+    // The PDF is made in memory, the navigation added to it there, and the
+    // file written once, atomically, so that a failed run never leaves a
+    // half manual that looks finished.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(path);
+        QPdfWriter writer(&pdf);
         writer.setResolution(kDpi);
         writer.setPageSize(QPageSize(QPageSize::Letter));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -274,9 +266,14 @@ ManualResult WriteManualPdf(const QString& path, const QString& markdown,
                              {frontPages + h.m_nPage, PointsY(h.m_dTop) + 6}});
         }
     }
-    // The writer has closed the file; the update goes at its end.
-    if (QString error = AppendNavigation(path, outline, links); !error.isEmpty()) {
-        result.m_strError = error;
+    // The writer has finished the document; the update goes at its end.
+    std::string bytes = pdf.data().toStdString();
+    if (const std::string error = AddNavigation(bytes, outline, links); !error.empty()) {
+        result.m_strError = QString::fromStdString(error);
+        return result;
+    }
+    if (!WriteFileAtomically(path.toStdString(), bytes)) {
+        result.m_strError = QStringLiteral("cannot write ") + path;
         return result;
     }
     for (const BodyHeading& h : headings)

@@ -40,7 +40,8 @@ struct ManualResult {
     std::vector<ManualHeading> m_headings;
 };
 
-// Lays out the manual and writes it to `path`. Images named in the Markdown
+// Lays out the manual and writes it to `path` in one atomic replacement:
+// on failure the file is left as it was. Images named in the Markdown
 // are looked up in `images` by their file name.
 ManualResult WriteManualPdf(const QString& path, const QString& markdown,
                             const std::map<QString, QImage>& images, const ManualInfo& info);

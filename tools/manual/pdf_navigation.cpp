@@ -1,13 +1,14 @@
 #include "tools/manual/pdf_navigation.h"
 
 #include <charconv>
-#include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+
+#include <QString>
 
 namespace vorn::manual {
 
@@ -242,38 +243,9 @@ std::string RefText(Ref ref) {
 std::string TextString(std::string_view utf8) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out = "<FEFF";
-    const auto unit = [&out](std::uint32_t u) {
+    for (const QChar c : QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())))
         for (int shift = 12; shift >= 0; shift -= 4)
-            out += kHex[(u >> shift) & 0xF];
-    };
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        std::uint32_t code = 0xFFFD;
-        std::size_t length = 1;
-        if (c < 0x80) {
-            code = c;
-        } else if ((c >> 5) == 0x6 && i + 1 < utf8.size()) {
-            code = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-            length = 2;
-        } else if ((c >> 4) == 0xE && i + 2 < utf8.size()) {
-            code = ((c & 0x0Fu) << 12) | ((static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu) << 6) |
-                   (static_cast<unsigned char>(utf8[i + 2]) & 0x3Fu);
-            length = 3;
-        } else if ((c >> 3) == 0x1E && i + 3 < utf8.size()) {
-            code = ((c & 0x07u) << 18) | ((static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu) << 12) |
-                   ((static_cast<unsigned char>(utf8[i + 2]) & 0x3Fu) << 6) |
-                   (static_cast<unsigned char>(utf8[i + 3]) & 0x3Fu);
-            length = 4;
-        }
-        if (code >= 0x10000) {
-            code -= 0x10000;
-            unit(0xD800 + (code >> 10));
-            unit(0xDC00 + (code & 0x3FF));
-        } else {
-            unit(code);
-        }
-        i += length;
-    }
+            out += kHex[(c.unicode() >> shift) & 0xF];
     return out + ">";
 }
 

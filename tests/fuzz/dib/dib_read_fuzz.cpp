@@ -13,6 +13,9 @@
 #include "platform/page/dib_image.h"
 #include "print/dib.h"
 #include "print/report_message.h"
+#include "tests/fuzz/check.h"
+
+using vorn::fuzz::Check;
 
 namespace vorn {
 
@@ -22,12 +25,6 @@ void ShowReportMessage(std::string_view) {}
 } // namespace vorn
 
 namespace {
-
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
 
 // Reads every byte the object claims, so that a claim past its memory shows.
 void Exercise(const vorn::CDib& dib) {

@@ -13,15 +13,13 @@
 #include <vector>
 
 #include "settings/ini_text.h"
+#include "tests/fuzz/check.h"
+
+using vorn::fuzz::Check;
 
 namespace {
 
 constexpr std::string_view kBlanks = " \t\v\f\r";
-
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
 
 // What a lookup must give for a value written: one line, trimmed, one pair
 // of quotes off, at most the limit.

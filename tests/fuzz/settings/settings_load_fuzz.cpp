@@ -18,15 +18,13 @@
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "settings/window_position.h"
+#include "tests/fuzz/check.h"
+
+using vorn::fuzz::Check;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
 
 // One folder for the whole run, inside $VORN_FUZZ_FOLDER (scripts/fuzz makes
 // one in memory and removes it afterwards; libFuzzer ends the process without
