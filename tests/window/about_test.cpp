@@ -1,7 +1,6 @@
 // The About box with its mail link, and the agreement viewer.
 
 #include <QEnterEvent>
-#include <QMenu>
 #include <QPlainTextEdit>
 
 #include "controls/hyper_link.h"

@@ -6,7 +6,8 @@
 // a trailer that points back to the original one. The bytes Qt wrote stay as
 // they are.
 //
-//   QPdfWriter -> file -> AddNavigation(outline, links) -> file + update
+//   QPdfWriter -> bytes in memory -> AddNavigation(outline, links)
+//   -> bytes + update -> the file, written once
 //
 // The reader understands what Qt writes (a classic cross-reference table,
 // uncompressed dictionaries) and says so when it meets anything else.
