@@ -160,7 +160,7 @@ void IniText::PieceTable::Shift(std::uint32_t from) {
             ++slot.m_nPiece;
 }
 
-IniText::IniText(std::string bytes) {
+IniText::IniText(std::string bytes, std::string_view newLineEnd) : m_bCrLf(newLineEnd == "\r\n") {
     if (bytes.size() > kMaxText)
         return;
     if (bytes.starts_with(kByteOrderMark)) {

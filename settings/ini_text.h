@@ -36,8 +36,9 @@ public:
     IniText() = default;
     // Reads the bytes, which it keeps (pass them with std::move to spare a
     // copy). A UTF-8 byte-order mark at the start is skipped and written
-    // back by Text().
-    explicit IniText(std::string bytes);
+    // back by Text(). New lines end as the first line does; `newLineEnd`
+    // ("\n" or "\r\n") ends them in a text without a line end of its own.
+    explicit IniText(std::string bytes, std::string_view newLineEnd = "\n");
 
     // The value of the first key of that name in a section of that name
     // (names compared without regard to ASCII case, duplicates searched in

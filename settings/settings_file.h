@@ -2,12 +2,16 @@
 // SettingsFile: the program's ini file, read and written through the four
 // profile operations.
 //
-//   read:  file (opened without blocking, checked on the open descriptor,
-//          at most kMaxFileBytes) -> IniText (kept while the file stays
+//   read:  file (opened without blocking, checked on what was opened, at
+//          most kMaxFileBytes) -> IniText (kept while the file stays
 //          unchanged) -> value
 //   write: file -> IniText -> edit -> new temporary file beside the file
-//          (random name, the file's own mode from the start) -> flushed to
-//          disk -> renamed over the file
+//          (random name, private from the start) -> flushed to disk ->
+//          moved over the file
+//
+// The disk is reached through the file-system layer (settings/file_system.h),
+// so the same code serves POSIX systems and Windows; a new file gets the
+// line ends of the system's own ini files.
 //
 // A write therefore either replaces the whole file or leaves the old one as
 // it was; a crash, a full disk or a second copy of the program can never
@@ -22,8 +26,7 @@
 #include <string>
 #include <string_view>
 
-#include <sys/stat.h>
-
+#include "settings/file_system.h"
 #include "settings/ini_text.h"
 
 namespace vorn {
@@ -62,20 +65,6 @@ public:
     bool EndBatch();
 
 private:
-    // What tells whether the file changed since it was read.
-    struct Stamp {
-        bool m_bExists = false;
-        bool m_bRegular = false;
-        std::uintmax_t m_nDevice = 0;
-        std::uintmax_t m_nInode = 0;
-        std::uintmax_t m_nSize = 0;
-        std::int64_t m_nModifiedSec = 0;
-        std::int64_t m_nModifiedNsec = 0;
-        friend bool operator==(const Stamp&, const Stamp&) = default;
-    };
-
-    static Stamp StampOf(const std::filesystem::path& path);
-    static Stamp StampOf(const struct stat& info);
     void Refresh() const;
     bool Write(std::string_view section, std::string_view key, std::string_view value);
     bool Store(const IniText& text);
@@ -83,7 +72,7 @@ private:
     std::filesystem::path m_path;
 
     mutable IniText m_text;
-    mutable Stamp m_stamp;
+    mutable os::FileStamp m_stamp;
     mutable bool m_bLoaded = false;
     // The file exists but could not be read in full: replacing it would
     // lose what it holds, so writes fail.

@@ -14,10 +14,11 @@ constexpr char kFileName[] = "Vorn.ini";
 
 } // namespace
 
-std::filesystem::path SettingsFilePath(const QString& configFolder) {
-    if (configFolder.isEmpty())
+std::filesystem::path SettingsFilePath(const QString& platformFolder) {
+    if (platformFolder.isEmpty())
         return {};
-    return std::filesystem::path(configFolder.toStdU16String()) / kMakerFolder / kFileName;
+    return ConfigurationFolder(std::filesystem::path(platformFolder.toStdU16String())) /
+           kMakerFolder / kFileName;
 }
 
 std::filesystem::path SettingsFilePath() {

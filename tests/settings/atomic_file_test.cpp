@@ -3,17 +3,17 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "file_faults.h"
 #include "settings/atomic_file.h"
 #include "temp_folder.h"
 
@@ -22,28 +22,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-mode_t ModeOf(const fs::path& path) {
-    struct stat info {};
-    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-    return info.st_mode & 07777;
-}
-
 class AtomicFile : public testing::Test {
 protected:
-    void SetUp() override { m_savedMask = ::umask(022); }
-    void TearDown() override { ::umask(m_savedMask); }
+    // The usual mask, where the system has one.
+    void SetUp() override { (void)faults::MaskNewFiles(022, m_mask); }
 
+    std::unique_ptr<faults::Hold> m_mask;
     TempFolder m_folder;
     fs::path m_target = m_folder / "table.csv";
-    mode_t m_savedMask = 0;
 };
 
-TEST_F(AtomicFile, NewFileGetsTheBytesAndTheModeOfAnyNewFile) {
+TEST_F(AtomicFile, NewFileGetsTheBytes) {
     const std::string bytes = "a,b\r\n1,2\r\n";
     ASSERT_TRUE(WriteFileAtomically(m_target, bytes));
     EXPECT_EQ(ReadBytes(m_target), bytes);
-    EXPECT_EQ(ModeOf(m_target), 0644u);
     EXPECT_EQ(m_folder.Entries(), std::vector<std::string>{"table.csv"});
+}
+
+TEST_F(AtomicFile, NewFileGetsTheModeOfAnyNewFile) {
+    if (m_mask == nullptr)
+        GTEST_SKIP() << *faults::MaskNewFiles(022, m_mask);
+    ASSERT_TRUE(WriteFileAtomically(m_target, "x"));
+    EXPECT_EQ(fs::status(m_target).permissions(), fs::perms::owner_read | fs::perms::owner_write |
+                                                      fs::perms::group_read |
+                                                      fs::perms::others_read);
 }
 
 TEST_F(AtomicFile, NameWithoutAFolderIsWrittenInTheCurrentOne) {
@@ -58,19 +60,33 @@ TEST_F(AtomicFile, NameWithoutAFolderIsWrittenInTheCurrentOne) {
 
 TEST_F(AtomicFile, ReplacementKeepsTheOldModeEvenWhereTheUmaskWouldCutIt) {
     WriteBytes(m_target, "old contents, longer than the new ones");
-    ASSERT_EQ(::chmod(m_target.c_str(), 0662), 0);
-    struct stat old {};
-    ASSERT_EQ(::stat(m_target.c_str(), &old), 0);
+    const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                      fs::perms::group_write | fs::perms::others_write;
+    if (const auto why = faults::SetMode(m_target, mode))
+        GTEST_SKIP() << *why;
 
     ASSERT_TRUE(WriteFileAtomically(m_target, "new"));
     EXPECT_EQ(ReadBytes(m_target), "new");
-    EXPECT_EQ(ModeOf(m_target), 0662u);
-    // A new file took the old one's name: a reader holding the old file
-    // still reads it whole.
-    struct stat now {};
-    ASSERT_EQ(::stat(m_target.c_str(), &now), 0);
-    EXPECT_NE(now.st_ino, old.st_ino);
+    EXPECT_EQ(fs::status(m_target).permissions(), mode);
     EXPECT_EQ(m_folder.Entries(), std::vector<std::string>{"table.csv"});
+}
+
+TEST_F(AtomicFile, ReaderOfTheOldFileStillReadsItWhole) {
+    // The new file takes the old one's name; the old one lives on for
+    // whoever has it open.
+    const std::string old = "old contents, longer than the new ones";
+    WriteBytes(m_target, old);
+    std::ifstream reader(m_target, std::ios::binary);
+    ASSERT_TRUE(reader.is_open());
+
+    std::error_code error;
+    const bool written = WriteFileAtomically(m_target, "new", &error);
+    if (!written && faults::kWindows)
+        GTEST_SKIP() << "Windows replaces no file that a program holds open without sharing "
+                        "its deletion, as the C++ library opens files";
+    ASSERT_TRUE(written) << error.message();
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reader), {}), old);
+    EXPECT_EQ(ReadBytes(m_target), "new");
 }
 
 TEST_F(AtomicFile, WritesThroughALinkAndKeepsIt) {
@@ -79,7 +95,8 @@ TEST_F(AtomicFile, WritesThroughALinkAndKeepsIt) {
     fs::create_directory(m_folder / "kept");
     const fs::path real = m_folder / "kept" / "real.csv";
     WriteBytes(real, "old");
-    fs::create_symlink("kept/real.csv", m_target);
+    if (const auto why = faults::MakeLink("kept/real.csv", m_target))
+        GTEST_SKIP() << *why;
 
     ASSERT_TRUE(WriteFileAtomically(m_target, "new"));
     EXPECT_TRUE(fs::is_symlink(m_target));
@@ -93,58 +110,77 @@ TEST_F(AtomicFile, EmptyBytesMakeAnEmptyFile) {
     EXPECT_EQ(fs::file_size(m_target), 0u);
 }
 
-// Targets that cannot be written: false, errno saying why, and the folder
-// exactly as it was.
+// Targets that cannot be written: false, the reason, and the folder exactly
+// as it was.
 struct RefusedCase {
     const char* m_name;
-    // Makes the situation in the folder; returns the target.
-    fs::path (*m_prepare)(const TempFolder& folder);
-    int m_nErrno;
+    // Makes the situation in the folder and gives the target; or says why
+    // the system cannot have it.
+    faults::Refusal (*m_prepare)(const TempFolder& folder, fs::path& target,
+                                 std::unique_ptr<faults::Hold>& hold);
+    std::error_condition m_reason;
     bool m_bNeedsNonRoot; // root may write where the permissions say no
 };
 
 const RefusedCase kRefused[] = {
-    {"MissingFolder", [](const TempFolder& f) { return f / "missing" / "t.csv"; }, ENOENT, false},
-    {"ParentIsAFile",
-     [](const TempFolder& f) {
-         WriteBytes(f / "file", "x");
-         return f / "file" / "t.csv";
+    {"MissingFolder",
+     [](const TempFolder& f, fs::path& t, auto&) -> faults::Refusal {
+         t = f / "missing" / "t.csv";
+         return std::nullopt;
      },
-     ENOTDIR, false},
+     std::make_error_condition(std::errc::no_such_file_or_directory), false},
+    {"ParentIsAFile",
+     [](const TempFolder& f, fs::path& t, auto&) -> faults::Refusal {
+         WriteBytes(f / "file", "x");
+         t = f / "file" / "t.csv";
+         return std::nullopt;
+     },
+     faults::FolderIsAFileError().default_error_condition(), false},
     {"TargetIsAFolder",
-     [](const TempFolder& f) {
+     [](const TempFolder& f, fs::path& t, auto&) -> faults::Refusal {
          fs::create_directory(f / "t.csv");
          WriteBytes(f / "t.csv" / "inside", "kept");
-         return f / "t.csv";
+         t = f / "t.csv";
+         return std::nullopt;
      },
-     EISDIR, false},
+     std::make_error_condition(std::errc::is_a_directory), false},
     {"TargetIsAPipe",
-     [](const TempFolder& f) {
-         const fs::path pipe = f / "t.csv";
-         EXPECT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
-         return pipe;
+     [](const TempFolder& f, fs::path& t, auto&) {
+         t = f / "t.csv";
+         return faults::MakeFifo(t);
      },
-     EINVAL, false},
+     std::make_error_condition(std::errc::invalid_argument), false},
     {"LinkLoop",
-     [](const TempFolder& f) {
-         fs::create_symlink("b.csv", f / "a.csv");
-         fs::create_symlink("a.csv", f / "b.csv");
-         return f / "a.csv";
+     [](const TempFolder& f, fs::path& t, auto&) -> faults::Refusal {
+         if (auto why = faults::MakeLink("b.csv", f / "a.csv"))
+             return why;
+         t = f / "a.csv";
+         return faults::MakeLink("a.csv", f / "b.csv");
      },
-     ELOOP, false},
+     std::make_error_condition(std::errc::too_many_symbolic_link_levels), false},
     {"ReadOnlyFolder",
-     [](const TempFolder& f) {
+     [](const TempFolder& f, fs::path& t, auto&) {
          fs::create_directory(f / "locked");
          WriteBytes(f / "locked" / "t.csv", "old");
-         fs::permissions(f / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-         return f / "locked" / "t.csv";
+         t = f / "locked" / "t.csv";
+         return faults::CloseToNewFiles(f / "locked");
      },
-     EACCES, true},
+     std::make_error_condition(std::errc::permission_denied), true},
+    // Another program (a spreadsheet, say) holds the file open without
+    // sharing it.
+    {"TargetHeldOpenByAnotherProgram",
+     [](const TempFolder& f, fs::path& t, auto& hold) {
+         t = f / "t.csv";
+         WriteBytes(t, "old");
+         return faults::HoldOpenExclusively(t, hold);
+     },
+     std::make_error_condition(std::errc::permission_denied), false},
 };
 
 class AtomicFileRefused : public AtomicFile, public testing::WithParamInterface<RefusedCase> {};
 
-std::vector<std::pair<std::string, std::string>> Snapshot(const fs::path& root) {
+std::vector<std::pair<std::string, std::string>> Snapshot(const fs::path& root,
+                                                          bool withBytes = true) {
     std::vector<std::pair<std::string, std::string>> entries;
     for (const auto& e : fs::recursive_directory_iterator(root)) {
         // Links are recorded as links, never followed.
@@ -152,7 +188,7 @@ std::vector<std::pair<std::string, std::string>> Snapshot(const fs::path& root) 
         std::string what = "*";
         if (fs::is_symlink(status))
             what = "-> " + fs::read_symlink(e.path()).string();
-        else if (fs::is_regular_file(status))
+        else if (fs::is_regular_file(status) && withBytes)
             what = ReadBytes(e.path());
         entries.emplace_back(e.path().string(), what);
     }
@@ -162,14 +198,26 @@ std::vector<std::pair<std::string, std::string>> Snapshot(const fs::path& root) 
 
 TEST_P(AtomicFileRefused, FailsWithItsReasonAndLeavesTheFolderAsItWas) {
     const RefusedCase& c = GetParam();
-    if (c.m_bNeedsNonRoot && ::geteuid() == 0)
+    if (c.m_bNeedsNonRoot && faults::WritesAnywhere())
         GTEST_SKIP() << "root writes into read-only folders";
-    const fs::path target = c.m_prepare(m_folder);
-    const auto before = Snapshot(m_folder.Path());
+    fs::path target;
+    std::unique_ptr<faults::Hold> hold;
+    if (const auto why = c.m_prepare(m_folder, target, hold))
+        GTEST_SKIP() << *why;
+    // A file held open cannot be read for the record; its bytes are
+    // checked when it is free again.
+    const bool held = hold != nullptr;
+    const auto before = Snapshot(m_folder.Path(), !held);
     errno = 0;
-    EXPECT_FALSE(WriteFileAtomically(target, "new bytes"));
-    EXPECT_EQ(errno, c.m_nErrno) << std::strerror(errno);
-    EXPECT_EQ(Snapshot(m_folder.Path()), before);
+    std::error_code error;
+    EXPECT_FALSE(WriteFileAtomically(target, "new bytes", &error));
+    EXPECT_EQ(error, c.m_reason) << error.message();
+    EXPECT_EQ(std::error_code(errno, std::generic_category()), c.m_reason);
+    EXPECT_EQ(Snapshot(m_folder.Path(), !held), before);
+    if (held) {
+        hold.reset();
+        EXPECT_EQ(ReadBytes(target), "old");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, AtomicFileRefused, testing::ValuesIn(kRefused),
@@ -181,20 +229,16 @@ TEST_F(AtomicFile, WriteFailingHalfWayLeavesTheOldFileWhole) {
     const std::string before = "Eff (%),Cost ($/yr)\r\n100.0,20.00\r\n";
     WriteBytes(m_target, before);
 
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved;
-    limit.rlim_cur = before.size();
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-    errno = 0;
-    const bool written = WriteFileAtomically(m_target, before + before);
-    const int error = errno;
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-
+    std::error_code error;
+    bool written = false;
+    {
+        std::unique_ptr<faults::Hold> limit;
+        if (const auto why = faults::LimitFileSize(before.size(), limit))
+            GTEST_SKIP() << *why;
+        written = WriteFileAtomically(m_target, before + before, &error);
+    }
     EXPECT_FALSE(written);
-    EXPECT_EQ(error, EFBIG);
+    EXPECT_EQ(error, std::errc::file_too_large);
     EXPECT_EQ(ReadBytes(m_target), before);
     EXPECT_EQ(m_folder.Entries(), std::vector<std::string>{"table.csv"});
 }

@@ -1,19 +1,17 @@
 // The settings file on the disk: what reads find in every shape of file, and
 // that a write either replaces the whole file or leaves it exactly as it was.
 
-#include <csignal>
-#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "file_faults.h"
+#include "settings/file_system.h"
 #include "settings/settings_file.h"
 #include "temp_folder.h"
 
@@ -21,6 +19,18 @@ namespace vorn {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The text with the line ends that a new file gets on this system.
+std::string Native(std::string_view text) {
+    std::string native;
+    for (char c : text) {
+        if (c == '\n')
+            native += os::NativeLineEnd();
+        else
+            native += c;
+    }
+    return native;
+}
 
 class SettingsFileTest : public testing::Test {
 protected:
@@ -47,7 +57,7 @@ TEST_F(SettingsFileTest, MissingFileReadsDefaultsAndTheFirstWriteCreatesIt) {
     EXPECT_FALSE(fs::exists(m_path)); // reading creates nothing
 
     EXPECT_TRUE(file.WriteProfileInt("Selections", "TorqueUnits", 4));
-    EXPECT_EQ(ReadBytes(m_path), "[Selections]\nTorqueUnits=4\n");
+    EXPECT_EQ(ReadBytes(m_path), Native("[Selections]\nTorqueUnits=4\n"));
     ExpectOnlyTheFile();
 }
 
@@ -113,7 +123,7 @@ TEST_F(SettingsFileTest, TextLongerThanTheLimitIsCutOnReadingOnly) {
     const std::string value(10000, '7');
     SettingsFile file(m_path);
     EXPECT_TRUE(file.WriteProfileString("AOC", "KWhRate", value));
-    EXPECT_EQ(ReadBytes(m_path), "[AOC]\nKWhRate=" + value + "\n");
+    EXPECT_EQ(ReadBytes(m_path), Native("[AOC]\nKWhRate=" + value + "\n"));
     EXPECT_EQ(file.GetProfileString("AOC", "KWhRate", ""), value.substr(0, 4095));
     EXPECT_EQ(SettingsFile(m_path).GetProfileString("AOC", "KWhRate", ""), value.substr(0, 4095));
 }
@@ -190,7 +200,7 @@ TEST_F(SettingsFileTest, ReadOnlyFileStaysAsItIs) {
     // write it anyway.
     const std::string before = "[CE]\nPhases=1\n";
     SettingsFile file = Open(before);
-    fs::permissions(m_path, fs::perms::owner_read | fs::perms::group_read);
+    faults::MakeReadOnly(m_path);
     EXPECT_FALSE(file.WriteProfileInt("CE", "Phases", 2));
     EXPECT_EQ(ReadBytes(m_path), before);
     EXPECT_EQ(file.GetProfileInt("CE", "Phases", 0), 1);
@@ -200,15 +210,65 @@ TEST_F(SettingsFileTest, ReadOnlyFileStaysAsItIs) {
 TEST_F(SettingsFileTest, ReplacementKeepsThePermissions) {
     SettingsFile file = Open("[CE]\nPhases=1\n");
     const auto perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
-    fs::permissions(m_path, perms);
+    if (const auto why = faults::SetMode(m_path, perms))
+        GTEST_SKIP() << *why;
     EXPECT_TRUE(file.WriteProfileInt("CE", "Phases", 2));
     EXPECT_EQ(fs::status(m_path).permissions(), perms);
+}
+
+TEST_F(SettingsFileTest, ReplacementKeepsTheHiddenMark) {
+    SettingsFile file = Open("[CE]\nPhases=1\n");
+    if (const auto why = faults::MakeHidden(m_path))
+        GTEST_SKIP() << *why;
+    EXPECT_TRUE(file.WriteProfileInt("CE", "Phases", 2));
+    EXPECT_TRUE(faults::IsHidden(m_path));
+    EXPECT_EQ(ReadBytes(m_path), "[CE]\nPhases=2\n");
+    ExpectOnlyTheFile();
+}
+
+TEST_F(SettingsFileTest, FileHeldOpenByAnotherProgramIsLeftAlone) {
+    // An editor that locks the file while it is open: reads give defaults,
+    // writes fail, and the file is as it was once the editor lets go.
+    const std::string before = "[CE]\nPhases=1\n";
+    WriteBytes(m_path, before);
+    std::unique_ptr<faults::Hold> editor;
+    if (const auto why = faults::HoldOpenExclusively(m_path, editor))
+        GTEST_SKIP() << *why;
+    SettingsFile file(m_path);
+    EXPECT_EQ(file.GetProfileInt("CE", "Phases", 0), 0);
+    EXPECT_FALSE(file.WriteProfileInt("CE", "Phases", 2));
+    editor.reset();
+    EXPECT_EQ(ReadBytes(m_path), before);
+    ExpectOnlyTheFile();
+    // Free again: read as it is.
+    EXPECT_EQ(file.GetProfileInt("CE", "Phases", 0), 1);
+}
+
+TEST_F(SettingsFileTest, FileOpenInAnotherProgramThatSharesItIsReplaced) {
+    // A viewer that keeps the file open but lets others replace it.
+    WriteBytes(m_path, "[CE]\nPhases=1\n");
+    std::ifstream viewer(m_path, std::ios::binary);
+    ASSERT_TRUE(viewer.is_open());
+    SettingsFile file(m_path);
+    EXPECT_EQ(file.GetProfileInt("CE", "Phases", 0), 1);
+    const bool written = file.WriteProfileInt("CE", "Phases", 2);
+    viewer.close();
+    if (faults::kWindows && !written) {
+        // The C++ library opens files without sharing their deletion.
+        EXPECT_EQ(ReadBytes(m_path), "[CE]\nPhases=1\n");
+        ExpectOnlyTheFile();
+        GTEST_SKIP() << "a file open in the C++ library cannot be replaced on Windows; it was "
+                        "left as it was";
+    }
+    EXPECT_TRUE(written);
+    EXPECT_EQ(ReadBytes(m_path), "[CE]\nPhases=2\n");
 }
 
 TEST_F(SettingsFileTest, LinkedFileIsReplacedWhereItLives) {
     const fs::path real = m_folder / "dotfiles.ini";
     WriteBytes(real, "[CE]\nPhases=1\n");
-    fs::create_symlink(real, m_path);
+    if (const auto why = faults::MakeLink(real, m_path))
+        GTEST_SKIP() << *why;
     SettingsFile file(m_path);
     EXPECT_TRUE(file.WriteProfileInt("CE", "Phases", 2));
     EXPECT_TRUE(fs::is_symlink(m_path));
@@ -218,7 +278,6 @@ TEST_F(SettingsFileTest, LinkedFileIsReplacedWhereItLives) {
 // --- Files in odd shapes and odd places ------------------------------------
 
 constexpr std::size_t kCap = SettingsFile::kMaxFileBytes;
-const bool kRoot = ::geteuid() == 0;
 
 // What a folder holds, one text per entry (recursively): the target of a
 // link, the kind of anything else, and the bytes of a plain file.
@@ -249,8 +308,9 @@ std::string FileOfSize(std::size_t size) {
 
 struct OddFileCase {
     const char* m_szName;
-    // Puts something at the settings file's path in the folder.
-    std::function<void(const fs::path& folder, const fs::path& path)> m_make;
+    // Puts something at the settings file's path in the folder, or says why
+    // the system cannot have it.
+    std::function<faults::Refusal(const fs::path& folder, const fs::path& path)> m_make;
     int m_nPhases;            // what [CE] Phases reads; -1 is the default
     bool m_bWritten;          // a write of Phases=1 lands
     const char* m_szCreated;  // a file that the write creates, if any
@@ -264,7 +324,8 @@ class OddFileTest : public SettingsFileTest, public testing::WithParamInterface<
 // at all; no temporary file is left, no link is replaced.
 TEST_P(OddFileTest, ReadsWhatItCanAndLosesNothing) {
     const OddFileCase& c = GetParam();
-    c.m_make(m_folder.Path(), m_path);
+    if (const auto why = c.m_make(m_folder.Path(), m_path))
+        GTEST_SKIP() << *why;
     const auto before = Snapshot(m_folder.Path());
     const auto beforeLayout = Snapshot(m_folder.Path(), false);
 
@@ -296,36 +357,39 @@ TEST_P(OddFileTest, ReadsWhatItCanAndLosesNothing) {
     EXPECT_EQ(Snapshot(m_folder.Path(), false), expected);
 }
 
-void Fill(const fs::path& path, std::string_view bytes) {
+faults::Refusal Fill(const fs::path& path, std::string_view bytes) {
     WriteBytes(path, bytes);
+    return std::nullopt;
 }
 
 const OddFileCase kOddFiles[] = {
-    {"AtTheCap", [](auto&, auto& path) { Fill(path, FileOfSize(kCap)); }, 2, true, ""},
-    {"OneByteOverTheCap", [](auto&, auto& path) { Fill(path, FileOfSize(kCap + 1)); }, -1, false,
-     "", true},
+    {"AtTheCap", [](auto&, auto& path) { return Fill(path, FileOfSize(kCap)); }, 2, true, ""},
+    {"OneByteOverTheCap", [](auto&, auto& path) { return Fill(path, FileOfSize(kCap + 1)); }, -1,
+     false, "", true},
     {"BlankLinesUpToTheCap",
      [](auto&, auto& path) {
          std::string text = "[CE]\nPhases=2\n";
-         Fill(path, text + std::string(kCap - text.size(), '\n'));
+         return Fill(path, text + std::string(kCap - text.size(), '\n'));
      },
      2, true, ""},
     {"TenMillionBlankLines",
-     [](auto&, auto& path) { Fill(path, "[CE]\nPhases=2\n" + std::string(10'000'000, '\n')); }, -1,
-     false, "", true},
+     [](auto&, auto& path) {
+         return Fill(path, "[CE]\nPhases=2\n" + std::string(10'000'000, '\n'));
+     },
+     -1, false, "", true},
     {"OneLineOfTenMegabytes",
      [](auto&, auto& path) {
-         Fill(path, "[CE]\nPhases=2\nStrDCVoltage=" + std::string(10 << 20, '9'));
+         return Fill(path, "[CE]\nPhases=2\nStrDCVoltage=" + std::string(10 << 20, '9'));
      },
      -1, false, "", true},
     {"LongestValueUnderTheCap",
      [](auto&, auto& path) {
-         Fill(path, "[CE]\nPhases=2\nStrDCVoltage=" + std::string(kCap - 100, '9'));
+         return Fill(path, "[CE]\nPhases=2\nStrDCVoltage=" + std::string(kCap - 100, '9'));
      },
      2, true, ""},
     {"SectionHeaderOfAMegabyte",
      [](auto&, auto& path) {
-         Fill(path, "[" + std::string(1 << 20, 'S') + "]\nPhases=3\n[CE]\nPhases=2\n");
+         return Fill(path, "[" + std::string(1 << 20, 'S') + "]\nPhases=3\n[CE]\nPhases=2\n");
      },
      2, true, ""},
     {"HundredThousandSections",
@@ -333,55 +397,57 @@ const OddFileCase kOddFiles[] = {
          std::string text;
          for (int i = 0; i < 100'000; ++i)
              text += "[S" + std::to_string(i) + "]\nk=1\n";
-         Fill(path, text + "[ce]\nPhases=2\n");
+         return Fill(path, text + "[ce]\nPhases=2\n");
      },
      2, true, ""},
-    {"Fifo", [](auto&, auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, -1, false, ""},
-    {"DeviceThatNeverEnds", [](auto&, auto& path) { fs::create_symlink("/dev/zero", path); }, -1,
+    {"Fifo", [](auto&, auto& path) { return faults::MakeFifo(path); }, -1, false, ""},
+    {"DeviceThatNeverEnds", [](auto&, auto& path) { return faults::MakeEndlessDevice(path); }, -1,
      false, ""},
     {"LinkToAFileElsewhere",
      [](auto& folder, auto& path) {
          fs::create_directory(folder / "dotfiles");
          Fill(folder / "dotfiles" / "vorn.ini", "[CE]\nPhases=2\n");
-         fs::create_symlink(folder / "dotfiles" / "vorn.ini", path);
+         return faults::MakeLink(folder / "dotfiles" / "vorn.ini", path);
      },
      2, true, ""},
     {"RelativeLinkElsewhere",
      [](auto& folder, auto& path) {
          fs::create_directory(folder / "dotfiles");
          Fill(folder / "dotfiles" / "Vorn.ini", "[CE]\nPhases=2\n");
-         fs::create_symlink("dotfiles/Vorn.ini", path);
+         return faults::MakeLink("dotfiles/Vorn.ini", path);
      },
      2, true, ""},
     {"ChainOfLinks",
      [](auto& folder, auto& path) {
          fs::create_directory(folder / "dotfiles");
          Fill(folder / "dotfiles" / "real.ini", "[CE]\nPhases=2\n");
-         fs::create_symlink("dotfiles/real.ini", folder / "middle.ini");
-         fs::create_symlink("middle.ini", path);
+         if (auto why = faults::MakeLink("dotfiles/real.ini", folder / "middle.ini"))
+             return why;
+         return faults::MakeLink("middle.ini", path);
      },
      2, true, ""},
     {"DanglingLink",
      [](auto& folder, auto& path) {
          fs::create_directory(folder / "dotfiles");
-         fs::create_symlink("dotfiles/Vorn.ini", path);
+         return faults::MakeLink("dotfiles/Vorn.ini", path);
      },
      -1, true, "dotfiles/Vorn.ini"},
     {"DanglingLinkIntoNoFolder",
-     [](auto&, auto& path) { fs::create_symlink("gone/Vorn.ini", path); }, -1, false, ""},
+     [](auto&, auto& path) { return faults::MakeLink("gone/Vorn.ini", path); }, -1, false, ""},
     {"LoopOfLinks",
      [](auto& folder, auto& path) {
-         fs::create_symlink("Vorn.ini", folder / "other.ini");
-         fs::create_symlink("other.ini", path);
+         if (auto why = faults::MakeLink("Vorn.ini", folder / "other.ini"))
+             return why;
+         return faults::MakeLink("other.ini", path);
      },
      -1, false, ""},
     // The system lets root write into any folder.
     {"ReadOnlyFolderWithWritableFile",
      [](auto& folder, auto& path) {
          Fill(path, "[CE]\nPhases=2\n");
-         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+         return faults::CloseToNewFiles(folder);
      },
-     2, kRoot, ""},
+     2, faults::WritesAnywhere(), ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shapes, OddFileTest, testing::ValuesIn(kOddFiles),
@@ -408,17 +474,11 @@ TEST_F(SettingsFileTest, WriteThatWouldPassTheCapFails) {
     ExpectOnlyTheFile();
 }
 
-void SetModifiedAgo(const fs::path& path, std::time_t seconds) {
-    const timespec times[2] = {{std::time(nullptr) - seconds, 0},
-                               {std::time(nullptr) - seconds, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
-}
-
 TEST_F(SettingsFileTest, StaleTemporariesOfOursAreRemovedAndNothingElse) {
     SettingsFile file = Open("[CE]\nPhases=2\n");
     const auto hourAgo = [&](const char* name) {
         WriteBytes(m_folder / name, "left over");
-        SetModifiedAgo(m_folder / name, 3600);
+        faults::SetModifiedAgo(m_folder / name, 3600);
     };
     hourAgo(".Vorn.ini.Q2xw9Lr0Ta7uZb3K.tmp"); // a crash of this version
     hourAgo(".Vorn.ini.4711.3.tmp");           // ... and of an earlier one
@@ -429,16 +489,23 @@ TEST_F(SettingsFileTest, StaleTemporariesOfOursAreRemovedAndNothingElse) {
     // Another copy of the program may be writing this one right now.
     WriteBytes(m_folder / ".Vorn.ini.Fr3shWr1teInPr0g.tmp", "[CE]\n");
     fs::create_directory(m_folder / ".Vorn.ini.folder.tmp");
-    SetModifiedAgo(m_folder / ".Vorn.ini.folder.tmp", 3600);
-    fs::create_symlink("Vorn.ini", m_folder / ".Vorn.ini.link.tmp");
-    SetModifiedAgo(m_folder / ".Vorn.ini.link.tmp", 3600);
+    faults::SetModifiedAgo(m_folder / ".Vorn.ini.folder.tmp", 3600);
+    // A link, where the system has them.
+    const bool linked = !faults::MakeLink("Vorn.ini", m_folder / ".Vorn.ini.link.tmp");
+    if (linked)
+        faults::SetModifiedAgo(m_folder / ".Vorn.ini.link.tmp", 3600);
 
     EXPECT_TRUE(file.WriteProfileInt("CE", "Phases", 1));
-    EXPECT_EQ(m_folder.Entries(),
-              (std::vector<std::string>{".Other.ini.Q2xw9Lr0Ta7uZb3K.tmp",
-                                        ".Vorn.ini.Fr3shWr1teInPr0g.tmp", ".Vorn.ini.bak",
-                                        ".Vorn.ini.folder.tmp", ".Vorn.ini.has blank.tmp",
-                                        ".Vorn.ini.link.tmp", "Vorn.ini", "Vorn.ini.tmp"}));
+    std::vector<std::string> kept = {".Other.ini.Q2xw9Lr0Ta7uZb3K.tmp",
+                                     ".Vorn.ini.Fr3shWr1teInPr0g.tmp",
+                                     ".Vorn.ini.bak",
+                                     ".Vorn.ini.folder.tmp",
+                                     ".Vorn.ini.has blank.tmp",
+                                     "Vorn.ini",
+                                     "Vorn.ini.tmp"};
+    if (linked)
+        kept.insert(kept.begin() + 5, ".Vorn.ini.link.tmp");
+    EXPECT_EQ(m_folder.Entries(), kept);
     EXPECT_EQ(ReadBytes(m_path), "[CE]\nPhases=1\n");
 }
 
@@ -446,20 +513,26 @@ TEST_F(SettingsFileTest, TemporaryNamesCannotBeTakenInAdvance) {
     // Every name that a process id and a counter would give.
     SettingsFile file = Open("[CE]\nPhases=2\n");
     for (int n = 0; n <= 200; ++n)
-        WriteBytes(m_folder / (".Vorn.ini." + std::to_string(::getpid()) + "." + std::to_string(n) +
-                               ".tmp"),
+        WriteBytes(m_folder / (".Vorn.ini." + std::to_string(faults::ProcessId()) + "." +
+                               std::to_string(n) + ".tmp"),
                    "");
     EXPECT_TRUE(file.WriteProfileInt("CE", "Phases", 1));
     EXPECT_EQ(ReadBytes(m_path), "[CE]\nPhases=1\n");
     EXPECT_EQ(m_folder.Entries().size(), 202u);
 }
 
-// The umask for the length of a test.
+// The umask for the length of a test, where the system has one.
 class UmaskTest : public SettingsFileTest {
 protected:
-    void SetUmask(mode_t mask) { m_saved = ::umask(mask); }
-    void TearDown() override { ::umask(m_saved); }
-    mode_t m_saved = ::umask(022);
+    void SetUp() override {
+        if (const auto why = faults::MaskNewFiles(022, m_mask))
+            GTEST_SKIP() << *why;
+    }
+    void SetUmask(unsigned mask) {
+        m_mask.reset();
+        (void)faults::MaskNewFiles(mask, m_mask);
+    }
+    std::unique_ptr<faults::Hold> m_mask;
 };
 
 TEST_F(UmaskTest, NewFileIsPrivate) {
@@ -490,30 +563,21 @@ TEST_F(UmaskTest, ReplacementKeepsModesTheUmaskWouldTake) {
 // must leave the old file as it was and no temporary file behind.
 class FailingDiskTest : public SettingsFileTest {
 protected:
-    void LimitFileSize(rlim_t bytes) {
-        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &m_saved), 0);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-        m_bLimited = true;
+    void LimitFileSize(std::uintmax_t bytes) {
+        if (const auto why = faults::LimitFileSize(bytes, m_limit))
+            GTEST_SKIP() << *why;
     }
-    void TearDown() override {
-        if (m_bLimited) {
-            ::setrlimit(RLIMIT_FSIZE, &m_saved);
-            std::signal(SIGXFSZ, m_previousHandler);
-        }
-    }
+    void TearDown() override { m_limit.reset(); }
 
-    rlimit m_saved{};
-    void (*m_previousHandler)(int) = SIG_DFL;
-    bool m_bLimited = false;
+    std::unique_ptr<faults::Hold> m_limit;
 };
 
 TEST_F(FailingDiskTest, FailedWriteLeavesThePreviousFileIntact) {
     const std::string before = "[CE]\nPhases=1\nStrDCVoltage=24\n";
     SettingsFile file = Open(before);
     LimitFileSize(before.size() + 4);
+    if (IsSkipped())
+        return;
     EXPECT_FALSE(file.WriteProfileString("CE", "StrOneVoltage", "a long enough value"));
     EXPECT_EQ(ReadBytes(m_path), before);
     ExpectOnlyTheFile();
@@ -525,6 +589,8 @@ TEST_F(FailingDiskTest, FailedBatchLeavesThePreviousFileIntact) {
     const std::string before = "[CE]\nPhases=1\n";
     SettingsFile file = Open(before);
     LimitFileSize(before.size() + 4);
+    if (IsSkipped())
+        return;
     file.BeginBatch();
     EXPECT_TRUE(file.WriteProfileInt("CE", "Phases", 2));
     EXPECT_TRUE(file.WriteProfileString("CE", "StrDCVoltage", "480"));

@@ -1,17 +1,18 @@
 // Where the settings file lives, and the first start that creates its folder.
-// Qt's test mode and a home folder of our own keep the user's real settings
+// Qt's test mode and folders of the test's own keep the user's real settings
 // out of reach.
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
+#include <span>
 #include <string>
 
 #include <QByteArray>
+#include <QFile>
 #include <QStandardPaths>
 #include <QString>
 #include <gtest/gtest.h>
 
+#include "file_faults.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "settings/settings_path.h"
@@ -22,31 +23,63 @@ namespace {
 
 namespace fs = std::filesystem;
 
+QString ToQString(const fs::path& path) {
+    return QString::fromStdU16String(path.u16string());
+}
+
 class SettingsPathTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (const char* home = std::getenv("HOME"))
-            m_savedHome = home;
-        ::setenv("HOME", m_home.Path().c_str(), 1);
+        // On POSIX systems Qt finds the configuration folder under $HOME.
+        m_savedHome = qgetenv("HOME");
+        m_bHadHome = qEnvironmentVariableIsSet("HOME");
+        qputenv("HOME", QFile::encodeName(ToQString(m_home.Path())));
         QStandardPaths::setTestModeEnabled(true);
     }
     void TearDown() override {
         QStandardPaths::setTestModeEnabled(false);
-        if (m_savedHome)
-            ::setenv("HOME", m_savedHome->c_str(), 1);
+        if (m_bHadHome)
+            qputenv("HOME", m_savedHome);
         else
-            ::unsetenv("HOME");
+            qunsetenv("HOME");
+    }
+
+    // The folder that the platform names for settings, in the test's own
+    // home: the configuration folder on POSIX, the local application data on
+    // Windows.
+    QString PlatformFolder() const {
+        return ToQString(m_home / (faults::kWindows ? "AppData/Local" : ".config"));
     }
 
     TempFolder m_home;
-    std::optional<std::string> m_savedHome;
+    QByteArray m_savedHome;
+    bool m_bHadHome = false;
 };
 
-TEST_F(SettingsPathTest, FileIsHalvernVornIniInTheConfigurationFolder) {
-    EXPECT_EQ(SettingsFilePath(QStringLiteral("/home/u/.config")),
-              fs::path("/home/u/.config/Halvern/Vorn.ini"));
-    const QString folder = QString::fromUtf8("/home/\xC3\xBC/.config");
-    EXPECT_EQ(SettingsFilePath(folder), fs::path("/home/\xC3\xBC/.config/Halvern/Vorn.ini"));
+TEST_F(SettingsPathTest, FileIsHalvernVornIniInTheUsersConfigurationFolder) {
+    struct Case {
+        const char* m_szPlatformFolder;
+        const char* m_szFile;
+    };
+    const Case posix[] = {
+        {"/home/u/.config", "/home/u/.config/Halvern/Vorn.ini"},
+        {"/home/\xC3\xBC/.config", "/home/\xC3\xBC/.config/Halvern/Vorn.ini"},
+    };
+    const Case windows[] = {
+        // The roaming application data beside the local one.
+        {"C:/Users/u/AppData/Local", "C:/Users/u/AppData/Roaming/Halvern/Vorn.ini"},
+        {"C:\\Users\\u\\AppData\\Local\\", "C:/Users/u/AppData/Roaming/Halvern/Vorn.ini"},
+        {"C:/Users/\xC3\xBC\xC3\xA9/AppData/Local",
+         "C:/Users/\xC3\xBC\xC3\xA9/AppData/Roaming/Halvern/Vorn.ini"},
+        {"D:/Profiles/Local", "D:/Profiles/Roaming/Halvern/Vorn.ini"},
+    };
+    const std::span<const Case> cases =
+        faults::kWindows ? std::span<const Case>(windows) : std::span<const Case>(posix);
+    for (const Case& c : cases) {
+        const fs::path expected(std::u8string(reinterpret_cast<const char8_t*>(c.m_szFile)));
+        EXPECT_EQ(SettingsFilePath(QString::fromUtf8(c.m_szPlatformFolder)), expected)
+            << c.m_szPlatformFolder;
+    }
 }
 
 TEST_F(SettingsPathTest, UnknownFolderGivesNoPath) {
@@ -58,16 +91,22 @@ TEST_F(SettingsPathTest, UnknownFolderGivesNoPath) {
 
 TEST_F(SettingsPathTest, PlatformFolderIsTheGenericConfigurationFolder) {
     const fs::path path = SettingsFilePath();
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    EXPECT_EQ(path, SettingsFilePath(config));
+    const QString platform =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    EXPECT_EQ(path, SettingsFilePath(platform));
     EXPECT_EQ(path.filename(), "Vorn.ini");
     EXPECT_EQ(path.parent_path().filename(), "Halvern");
-    // Test mode and our home folder: the real settings are out of reach.
-    EXPECT_TRUE(path.string().starts_with(m_home.Path().string())) << path;
+    // Test mode (and on POSIX our home folder): the real settings are out of
+    // reach.
+    const QString appData = qEnvironmentVariable("APPDATA");
+    if (faults::kWindows && !appData.isEmpty())
+        EXPECT_NE(path, fs::path(appData.toStdU16String()) / "Halvern" / "Vorn.ini");
+    if (!faults::kWindows)
+        EXPECT_TRUE(path.string().starts_with(m_home.Path().string())) << path;
 }
 
 TEST_F(SettingsPathTest, FirstStartCreatesTheFolderAndTheCloseTheFile) {
-    const fs::path path = SettingsFilePath();
+    const fs::path path = SettingsFilePath(PlatformFolder());
     ASSERT_FALSE(fs::exists(path.parent_path()));
     CreateSettingsFolder(path);
     EXPECT_TRUE(fs::is_directory(path.parent_path()));
@@ -83,7 +122,7 @@ TEST_F(SettingsPathTest, FirstStartCreatesTheFolderAndTheCloseTheFile) {
 }
 
 TEST_F(SettingsPathTest, ExistingFolderIsUsedAsItIs) {
-    const fs::path path = SettingsFilePath();
+    const fs::path path = SettingsFilePath(PlatformFolder());
     fs::create_directories(path.parent_path());
     WriteBytes(path.parent_path() / "Other.txt", "mine");
     WriteBytes(path, "[CE]\nPhases=2\n");
@@ -93,14 +132,17 @@ TEST_F(SettingsPathTest, ExistingFolderIsUsedAsItIs) {
 }
 
 TEST_F(SettingsPathTest, FolderThatCannotBeMadeIsSilent) {
-    // A file stands where a parent folder should be.
-    WriteBytes(m_home / "config", "not a folder");
-    const fs::path path = SettingsFilePath(QString::fromStdString((m_home / "config").string()));
+    // A file stands where the configuration folder should be.
+    const QString platform = PlatformFolder();
+    const fs::path blocked = ConfigurationFolder(fs::path(platform.toStdU16String()));
+    fs::create_directories(blocked.parent_path());
+    WriteBytes(blocked, "not a folder");
+    const fs::path path = SettingsFilePath(platform);
     CreateSettingsFolder(path); // must neither throw nor report
     SettingsFile file(path);
     EXPECT_EQ(file.GetProfileInt("CE", "Expand", 1), 1);
     EXPECT_FALSE(file.WriteProfileInt("CE", "Expand", 0));
-    EXPECT_EQ(ReadBytes(m_home / "config"), "not a folder");
+    EXPECT_EQ(ReadBytes(blocked), "not a folder");
 }
 
 } // namespace

@@ -3,10 +3,10 @@
 // holds when the test ends; and small helpers to put bytes in files there.
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,13 +16,17 @@
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vorn-test-XXXXXX").string();
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        if (!::mkdtemp(buffer.data()))
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && m_path.empty(); ++attempt) {
+            const auto name = "vorn-test-" + std::to_string(random()) + std::to_string(random());
+            const std::filesystem::path path = std::filesystem::temp_directory_path() / name;
+            // create_directory is false for a folder that exists already.
+            if (std::filesystem::create_directory(path))
+                m_path = path;
+        }
+        if (m_path.empty())
             throw std::runtime_error("cannot create a temporary folder");
-        m_path = buffer.data();
+        std::filesystem::permissions(m_path, std::filesystem::perms::owner_all);
     }
     ~TempFolder() {
         std::error_code ignored;

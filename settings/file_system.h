@@ -1,0 +1,86 @@
+#pragma once
+// What the settings file and the saved tables ask of the operating system,
+// in one small interface with one file per system (file_system_posix.cpp,
+// file_system_windows.cpp; CMake builds the one that fits):
+//
+//   read:    StampOf (has the file changed?) -> ReadRegularFile (never
+//            blocks, checked on what was opened, bounded)
+//   replace: WriteTarget (where the bytes really go) -> ReplaceFile (a new
+//            file beside the target, written in full, flushed, moved over
+//            the target in one step; stale temporaries of ours cleared)
+//
+// Errors come back as std::error_code: errno values in the generic category
+// on POSIX, Windows error codes in the system category on Windows. Both
+// compare equal to the std::errc they stand for (ENOENT and
+// ERROR_FILE_NOT_FOUND to std::errc::no_such_file_or_directory).
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace vorn::os {
+
+// What tells whether a file changed since it was read: which file it is
+// (device and inode, volume and file index), its size and its time.
+struct FileStamp {
+    bool m_bExists = false;
+    bool m_bRegular = false;
+    std::uint64_t m_nDevice = 0;
+    std::uint64_t m_nFile = 0;
+    std::uint64_t m_nSize = 0;
+    std::int64_t m_nModified = 0; // in the system's own unit
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+// The stamp of whatever the path names, following links; nothing exists
+// for an empty path or one that cannot be looked at.
+FileStamp StampOf(const std::filesystem::path& path);
+
+enum class ReadResult { Read, TooLarge, Failed };
+
+// Reads a plain file whole, unless it holds more than `limit` bytes. The
+// open never waits (a FIFO, a device or a file another program holds
+// locked fails at once), and what was opened is checked again to be a
+// plain file. `stamp` is that of the file read.
+ReadResult ReadRegularFile(const std::filesystem::path& path, std::uintmax_t limit,
+                           std::string& bytes, FileStamp& stamp);
+
+// Who may read a file that a write creates.
+enum class NewFileAccess {
+    Private, // the user alone (settings)
+    Shared,  // as any new file of the user's (documents the user saves)
+};
+
+// How a replacement treats the file it replaces.
+struct ReplaceRules {
+    NewFileAccess m_access = NewFileAccess::Shared;
+    // A file that the user marked read-only stays as it is, even where the
+    // system would let this user replace it.
+    bool m_bKeepReadOnly = false;
+};
+
+// The file a write through `path` replaces: on POSIX the end of a chain of
+// symbolic links (so that the links survive and the file is replaced in its
+// own folder; nothing for a loop); on Windows the path itself.
+std::optional<std::filesystem::path> WriteTarget(const std::filesystem::path& path);
+
+// Replaces the whole of `target` (no link is followed here) so that every
+// reader, at every moment, a crash and a full disk included, finds the old
+// file or the new one and never a part of either. A target that exists and
+// is not a plain file is refused. The replacement keeps what the system
+// keeps of a file's protection (the mode on POSIX; the attributes on
+// Windows). On failure the target is as it was and no temporary is left.
+std::error_code ReplaceFile(const std::filesystem::path& target, std::string_view bytes,
+                            const ReplaceRules& rules);
+
+// The line end of text files that the system's own programs write: "\n" on
+// POSIX, "\r\n" on Windows.
+std::string_view NativeLineEnd();
+
+// The error of the last failed call of the system (errno, GetLastError).
+std::error_code LastError();
+
+} // namespace vorn::os

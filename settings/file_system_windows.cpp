@@ -1,0 +1,298 @@
+// The file-system layer on Windows. Paths go to the system as UTF-16 (the W
+// functions), never through the ANSI code page.
+
+#include "settings/file_system.h"
+
+#include <algorithm>
+#include <string>
+#include <system_error>
+
+#include <windows.h>
+
+#include <bcrypt.h>
+
+#include "settings/temporary_name.h"
+
+namespace vorn::os {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// FILETIME counts 100 ns steps.
+constexpr std::int64_t kFileTimeUnitsPerSecond = 10'000'000;
+
+std::error_code Error(DWORD value) {
+    return {static_cast<int>(value), std::system_category()};
+}
+
+std::int64_t FileTimeValue(const FILETIME& time) {
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) |
+                                     time.dwLowDateTime);
+}
+
+std::uint64_t Join(DWORD high, DWORD low) {
+    return (static_cast<std::uint64_t>(high) << 32) | low;
+}
+
+// Closes a handle when it goes out of scope.
+class Handle {
+public:
+    explicit Handle(HANDLE handle) : m_handle(handle) {}
+    ~Handle() {
+        if (IsOpen())
+            ::CloseHandle(m_handle);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    bool IsOpen() const { return m_handle != INVALID_HANDLE_VALUE; }
+    HANDLE Get() const { return m_handle; }
+    // Closes now; false when the system reports an error (a write it could
+    // not finish).
+    bool Close() {
+        const bool ok = ::CloseHandle(m_handle) != 0;
+        m_handle = INVALID_HANDLE_VALUE;
+        return ok;
+    }
+
+private:
+    HANDLE m_handle;
+};
+
+// Every other program may go on reading, writing, renaming or deleting the
+// file while we look at it or read it.
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+FileStamp StampOf(const BY_HANDLE_FILE_INFORMATION& info, bool regular) {
+    FileStamp stamp;
+    stamp.m_bExists = true;
+    stamp.m_bRegular = regular;
+    stamp.m_nDevice = info.dwVolumeSerialNumber;
+    stamp.m_nFile = Join(info.nFileIndexHigh, info.nFileIndexLow);
+    stamp.m_nSize = Join(info.nFileSizeHigh, info.nFileSizeLow);
+    stamp.m_nModified = FileTimeValue(info.ftLastWriteTime);
+    return stamp;
+}
+
+bool IsPlainFile(DWORD attributes) {
+    return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+}
+
+ReadResult ReadAll(HANDLE file, std::uintmax_t expected, std::uintmax_t limit, std::string& bytes) {
+    bytes.clear();
+    // One more for the line end that the text may add.
+    bytes.reserve(static_cast<std::size_t>(std::min(expected, limit)) + 1);
+    char buffer[1 << 16];
+    for (;;) {
+        DWORD got = 0;
+        if (!::ReadFile(file, buffer, sizeof buffer, &got, nullptr))
+            return ReadResult::Failed;
+        if (got == 0)
+            return ReadResult::Read;
+        if (bytes.size() + got > limit)
+            return ReadResult::TooLarge;
+        bytes.append(buffer, got);
+    }
+}
+
+bool WriteAll(HANDLE file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        DWORD written = 0;
+        if (!::WriteFile(file, bytes.data(), chunk, &written, nullptr))
+            return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+// Removes the temporaries of our naming in the folder that a crash left:
+// plain files not written for kStaleTemporarySeconds. Anything else of a
+// similar name (a folder, a link) is not ours to touch.
+void RemoveStaleTemporaries(const fs::path& folder, std::string_view prefix) {
+    const std::u8string pattern = std::u8string(prefix.begin(), prefix.end()) + u8"*.tmp";
+    WIN32_FIND_DATAW entry{};
+    const HANDLE search = ::FindFirstFileExW((folder / pattern).c_str(), FindExInfoBasic, &entry,
+                                             FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    FILETIME nowTime{};
+    ::GetSystemTimeAsFileTime(&nowTime);
+    const std::int64_t now = FileTimeValue(nowTime);
+    do {
+        const fs::path name(entry.cFileName);
+        const std::u8string utf8 = name.u8string();
+        if (!IsOurTemporary(std::string(utf8.begin(), utf8.end()), prefix))
+            continue;
+        if ((entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE |
+                                       FILE_ATTRIBUTE_REPARSE_POINT)) != 0 ||
+            now - FileTimeValue(entry.ftLastWriteTime) <=
+                kStaleTemporarySeconds * kFileTimeUnitsPerSecond)
+            continue;
+        ::DeleteFileW((folder / name).c_str());
+    } while (::FindNextFileW(search, &entry));
+    ::FindClose(search);
+}
+
+// The random part of a temporary's name, from the system's generator.
+void RandomBytes(unsigned char (&random)[kTemporaryRandomChars]) {
+    if (BCRYPT_SUCCESS(
+            ::BCryptGenRandom(nullptr, random, sizeof random, BCRYPT_USE_SYSTEM_PREFERRED_RNG)))
+        return;
+    // Without it the name is only unique, not secret; CREATE_NEW still keeps
+    // the write safe.
+    static unsigned s_nCounter = 0;
+    const unsigned long long mix =
+        (static_cast<unsigned long long>(::GetCurrentProcessId()) << 32) ^ ::GetTickCount64() ^
+        ++s_nCounter;
+    for (std::size_t i = 0; i < sizeof random; ++i)
+        random[i] = static_cast<unsigned char>(mix >> (i % 8 * 8));
+}
+
+// Moves the written temporary over the target. ReplaceFileW keeps what
+// Windows keeps of a replaced file (its attributes, its access rights, its
+// creation time); a new target is a plain move. Both replace the name in
+// one step, so a reader finds the old file or the new one. `tempHoldsOnlyCopy`
+// tells that the temporary must stay: the old file is gone and the
+// temporary is all that is left of the contents.
+std::error_code MoveIntoPlace(const fs::path& temp, const fs::path& target, bool targetExists,
+                              bool& tempHoldsOnlyCopy) {
+    tempHoldsOnlyCopy = false;
+    if (targetExists &&
+        ::ReplaceFileW(target.c_str(), temp.c_str(), nullptr,
+                       REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr,
+                       nullptr))
+        return {};
+    const DWORD replaceError = targetExists ? ::GetLastError() : ERROR_SUCCESS;
+    if (targetExists && replaceError != ERROR_UNABLE_TO_MOVE_REPLACEMENT)
+        return Error(replaceError);
+    // A new target, or the one failure of ReplaceFileW after which the old
+    // file is gone and the new one is still under its temporary name: a move
+    // completes the replacement.
+    if (::MoveFileExW(temp.c_str(), target.c_str(),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return {};
+    const DWORD moveError = ::GetLastError();
+    tempHoldsOnlyCopy = targetExists;
+    return Error(moveError);
+}
+
+} // namespace
+
+FileStamp StampOf(const fs::path& path) {
+    if (path.empty())
+        return {};
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data))
+        return {};
+    FileStamp stamp;
+    stamp.m_bExists = true;
+    stamp.m_bRegular = IsPlainFile(data.dwFileAttributes);
+    stamp.m_nSize = Join(data.nFileSizeHigh, data.nFileSizeLow);
+    stamp.m_nModified = FileTimeValue(data.ftLastWriteTime);
+    // Which file it is, where it can be asked: opening for its attributes
+    // alone is never refused for sharing and never waits.
+    const Handle file(::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (file.IsOpen() && ::GetFileInformationByHandle(file.Get(), &info)) {
+        stamp.m_nDevice = info.dwVolumeSerialNumber;
+        stamp.m_nFile = Join(info.nFileIndexHigh, info.nFileIndexLow);
+    }
+    return stamp;
+}
+
+ReadResult ReadRegularFile(const fs::path& path, std::uintmax_t limit, std::string& bytes,
+                           FileStamp& stamp) {
+    bytes.clear();
+    // A file that another program holds open without sharing it fails here
+    // at once (a sharing violation); nothing waits for it.
+    const Handle file(::CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!file.IsOpen())
+        return ReadResult::Failed;
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (::GetFileType(file.Get()) != FILE_TYPE_DISK ||
+        !::GetFileInformationByHandle(file.Get(), &info) || !IsPlainFile(info.dwFileAttributes))
+        return ReadResult::Failed;
+    stamp = StampOf(info, true);
+    return stamp.m_nSize > limit ? ReadResult::TooLarge
+                                 : ReadAll(file.Get(), stamp.m_nSize, limit, bytes);
+}
+
+std::optional<fs::path> WriteTarget(const fs::path& path) {
+    return path;
+}
+
+std::error_code ReplaceFile(const fs::path& target, std::string_view bytes,
+                            const ReplaceRules& rules) {
+    if (target.empty() || !target.has_filename())
+        return Error(ERROR_FILE_NOT_FOUND);
+
+    const DWORD attributes = ::GetFileAttributesW(target.c_str());
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (exists) {
+        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+            return std::make_error_code(std::errc::is_a_directory);
+        if ((attributes & FILE_ATTRIBUTE_DEVICE) != 0)
+            return std::make_error_code(std::errc::invalid_argument);
+        if (rules.m_bKeepReadOnly && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+            return Error(ERROR_ACCESS_DENIED);
+    }
+    // A new file takes the access rights that its folder gives; Windows has
+    // no umask, and the user's own folders are the user's alone.
+    (void)rules.m_access;
+
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(L".");
+    const std::string prefix = TemporaryPrefix(target);
+    RemoveStaleTemporaries(folder, prefix);
+
+    fs::path temp;
+    HANDLE created = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < 100 && created == INVALID_HANDLE_VALUE; ++attempt) {
+        unsigned char random[kTemporaryRandomChars];
+        RandomBytes(random);
+        const std::string name = TemporaryName(prefix, random);
+        temp = folder / std::u8string(name.begin(), name.end());
+        // Hidden while it is being written, and shared with no one.
+        created = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_HIDDEN, nullptr);
+        if (created == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS)
+            return LastError();
+    }
+    if (created == INVALID_HANDLE_VALUE)
+        return Error(ERROR_FILE_EXISTS);
+
+    Handle file(created);
+    DWORD error = ERROR_SUCCESS;
+    if (!WriteAll(file.Get(), bytes) || !::FlushFileBuffers(file.Get()))
+        error = ::GetLastError();
+    if (!file.Close() && error == ERROR_SUCCESS)
+        error = ::GetLastError();
+    // The new file shows as the old one did (a read-only mark aside, which
+    // would keep the temporary from being removed), or as a plain file.
+    const DWORD shown = exists ? attributes & ~DWORD{FILE_ATTRIBUTE_READONLY} : 0;
+    if (error == ERROR_SUCCESS &&
+        !::SetFileAttributesW(temp.c_str(), shown != 0 ? shown : FILE_ATTRIBUTE_NORMAL))
+        error = ::GetLastError();
+    if (error != ERROR_SUCCESS) {
+        ::DeleteFileW(temp.c_str());
+        return Error(error);
+    }
+    bool keepTemp = false;
+    const std::error_code result = MoveIntoPlace(temp, target, exists, keepTemp);
+    if (result && !keepTemp)
+        ::DeleteFileW(temp.c_str());
+    return result;
+}
+
+std::string_view NativeLineEnd() {
+    return "\r\n";
+}
+
+std::error_code LastError() {
+    return Error(::GetLastError());
+}
+
+} // namespace vorn::os

@@ -1,0 +1,71 @@
+#pragma once
+// The odd files and failing disks that the file tests set up, made the way
+// each system makes them (file_faults_posix.cpp, file_faults_windows.cpp).
+// A fault that a system cannot have gives the reason instead, and the test
+// that needs it skips with that reason, so the test output says what was
+// not tried there and why.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+
+namespace vorn::faults {
+
+// Why a fault cannot be made on this system; nothing when it was made.
+using Refusal = std::optional<std::string>;
+
+// Whether the tests run on Windows, for the few outcomes that differ.
+extern const bool kWindows;
+
+// The system lets this process write where the permissions say no (root).
+bool WritesAnywhere();
+
+// The process's id, as a program of earlier versions put it into names.
+std::uint64_t ProcessId();
+
+// Marks a file read-only as the system's own tools do: no write permission
+// on POSIX, the read-only attribute on Windows.
+void MakeReadOnly(const std::filesystem::path& file);
+
+// The file marked hidden, as Explorer hides it.
+Refusal MakeHidden(const std::filesystem::path& file);
+bool IsHidden(const std::filesystem::path& file);
+
+// A FIFO (named pipe) at the path.
+Refusal MakeFifo(const std::filesystem::path& path);
+// A symbolic link at `link` to `target` (relative to the link's folder
+// unless absolute).
+Refusal MakeLink(const std::filesystem::path& target, const std::filesystem::path& link);
+// Something at the path that reads without end (a link to /dev/zero).
+Refusal MakeEndlessDevice(const std::filesystem::path& path);
+// A folder in which no new file can be made, though its files stay writable.
+Refusal CloseToNewFiles(const std::filesystem::path& folder);
+// The permission bits of a file, exactly (chmod).
+Refusal SetMode(const std::filesystem::path& path, std::filesystem::perms mode);
+
+// The file's last-modified time, `seconds` ago; a link itself, not what it
+// names.
+void SetModifiedAgo(const std::filesystem::path& path, std::int64_t seconds);
+
+// A fault that lasts as long as the object: the file mask of new files, the
+// file held open by another program, a disk that fills up.
+class Hold {
+public:
+    virtual ~Hold() = default;
+};
+
+// New files get at most the permissions the mask leaves (umask).
+Refusal MaskNewFiles(unsigned mask, std::unique_ptr<Hold>& hold);
+// The file held open as an editor that locks it does: no one else may read,
+// write, rename or delete it meanwhile.
+Refusal HoldOpenExclusively(const std::filesystem::path& file, std::unique_ptr<Hold>& hold);
+// Writes fail once a file would grow beyond `bytes`, as on a full disk.
+Refusal LimitFileSize(std::uintmax_t bytes, std::unique_ptr<Hold>& hold);
+
+// The system's answer to a file written into a "folder" that is a file.
+std::error_code FolderIsAFileError();
+
+} // namespace vorn::faults

@@ -1,0 +1,132 @@
+#include "file_faults.h"
+
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vorn::faults {
+
+namespace fs = std::filesystem;
+
+const bool kWindows = false;
+
+namespace {
+
+class MaskHold : public Hold {
+public:
+    explicit MaskHold(unsigned mask) : m_saved(::umask(static_cast<mode_t>(mask))) {}
+    ~MaskHold() override { ::umask(m_saved); }
+
+private:
+    mode_t m_saved;
+};
+
+class SizeLimitHold : public Hold {
+public:
+    explicit SizeLimitHold(std::uintmax_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        // Past the limit the system signals the process; the write fails
+        // with EFBIG instead.
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = static_cast<rlim_t>(bytes);
+        m_bSet = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~SizeLimitHold() override {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+    bool IsSet() const { return m_bSet; }
+
+private:
+    rlimit m_saved{};
+    void (*m_previousHandler)(int) = SIG_DFL;
+    bool m_bSet = false;
+};
+
+Refusal Failed(const char* what) {
+    return std::string(what) + " failed: " + std::generic_category().message(errno);
+}
+
+} // namespace
+
+bool WritesAnywhere() {
+    return ::geteuid() == 0;
+}
+
+std::uint64_t ProcessId() {
+    return static_cast<std::uint64_t>(::getpid());
+}
+
+void MakeReadOnly(const fs::path& file) {
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
+}
+
+Refusal MakeHidden(const fs::path&) {
+    return "POSIX systems have no hidden mark: a dot before the name hides a file";
+}
+
+bool IsHidden(const fs::path&) {
+    return false;
+}
+
+Refusal MakeFifo(const fs::path& path) {
+    if (::mkfifo(path.c_str(), 0600) != 0)
+        return Failed("mkfifo");
+    return std::nullopt;
+}
+
+Refusal MakeLink(const fs::path& target, const fs::path& link) {
+    fs::create_symlink(target, link);
+    return std::nullopt;
+}
+
+Refusal MakeEndlessDevice(const fs::path& path) {
+    fs::create_symlink("/dev/zero", path);
+    return std::nullopt;
+}
+
+Refusal CloseToNewFiles(const fs::path& folder) {
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    return std::nullopt;
+}
+
+Refusal SetMode(const fs::path& path, fs::perms mode) {
+    fs::permissions(path, mode);
+    return std::nullopt;
+}
+
+void SetModifiedAgo(const fs::path& path, std::int64_t seconds) {
+    const std::time_t then = std::time(nullptr) - static_cast<std::time_t>(seconds);
+    const timespec times[2] = {{then, 0}, {then, 0}};
+    ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+Refusal MaskNewFiles(unsigned mask, std::unique_ptr<Hold>& hold) {
+    hold = std::make_unique<MaskHold>(mask);
+    return std::nullopt;
+}
+
+Refusal HoldOpenExclusively(const fs::path&, std::unique_ptr<Hold>&) {
+    return "POSIX systems have no sharing modes: a program that holds a file open keeps no one "
+           "else from reading or replacing it";
+}
+
+Refusal LimitFileSize(std::uintmax_t bytes, std::unique_ptr<Hold>& hold) {
+    auto limit = std::make_unique<SizeLimitHold>(bytes);
+    if (!limit->IsSet())
+        return Failed("setrlimit");
+    hold = std::move(limit);
+    return std::nullopt;
+}
+
+std::error_code FolderIsAFileError() {
+    return {ENOTDIR, std::generic_category()};
+}
+
+} // namespace vorn::faults
