@@ -11,6 +11,7 @@
 #include "app/command_line.h"
 #include "app/identity.h"
 #include "app/manual_check.h"
+#include "platform/console_companion.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
 #include "settings/settings_file.h"
@@ -44,6 +45,8 @@ int main(int argc, char* argv[]) {
     vorn::SettingsFile settings(path);
 
     vorn::CVornDlg dialog(settings);
+    // From here on the program answers in its window only.
+    vorn::platform::ReleaseConsoleCompanion();
     dialog.DoModal();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "core/estimate.h"
 #include "core/number_format.h"
 #include "core/units.h"
+#include "print/local_time.h"
 #include "print/report_message.h"
 
 namespace vorn {
@@ -302,12 +303,11 @@ const page::FontSpec& ReportFontSpec(ReportFont font) {
 }
 
 void FormatPrintDate(ReportMembers& members, std::time_t now) {
-    std::tm local{};
-    const bool known = localtime_r(&now, &local) != nullptr;
+    const std::optional<std::tm> local = LocalTime(now);
     const auto format = [&](const char* pattern) {
         char buffer[128];
         const std::size_t length =
-            known ? std::strftime(buffer, sizeof buffer, pattern, &local) : 0;
+            local ? std::strftime(buffer, sizeof buffer, pattern, &*local) : 0;
         return std::string(buffer, length);
     };
     members.m_strPrintDate = format("%m/%d/%y");

@@ -15,12 +15,18 @@ QString WithSlash(QString folder) {
 } // namespace
 
 QStringList ManualFolders(const QString& programFolder) {
+    // Empty where the build has no such place (a Windows program).
+    const QString installedFromProgram = QStringLiteral(VORN_MANUAL_INSTALLED_FROM_BIN);
+    const QString buildFolder = QStringLiteral(VORN_MANUAL_BUILD_DIR);
     QStringList folders;
     if (!programFolder.isEmpty()) {
         const QString program = WithSlash(programFolder);
-        folders << program << program + QStringLiteral(VORN_MANUAL_INSTALLED_FROM_BIN "/");
+        folders << program;
+        if (!installedFromProgram.isEmpty())
+            folders << WithSlash(program + installedFromProgram);
     }
-    folders << WithSlash(QStringLiteral(VORN_MANUAL_BUILD_DIR));
+    if (!buildFolder.isEmpty())
+        folders << WithSlash(buildFolder);
     return folders;
 }
 

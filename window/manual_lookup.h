@@ -3,7 +3,8 @@
 // then in the documentation folder of the tree the program is installed in
 // (../share/doc/vorn/ beside it), then where the build put it, so that a
 // program run from its build folder, or a test, finds the manual it was
-// built with.
+// built with. A Windows program looks beside itself only, where its
+// installer puts the manual.
 //
 //   "Help" -> ManualFolders(program folder) -> FindManual -> the desktop's opener
 

@@ -4,11 +4,10 @@
 // it came from to a CSV file, replaced atomically so that a failure never
 // leaves half a file.
 
-#include <cerrno>
-#include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -17,6 +16,7 @@
 #include "platform/edit.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/os_error.h"
 #include "settings/atomic_file.h"
 #include "window/estimate_export.h"
 #include "window/vorn_dlg.h"
@@ -65,11 +65,13 @@ void CVornDlg::OnSaveTable() {
     m_strSaveFolder = QFileInfo(path).absolutePath();
 
     const std::string bytes = EstimateCsv(m_calc, m_listEstimate->ShownTable());
-    if (!WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes)) {
-        const int error = errno;
-        const QString reason = QString::fromLocal8Bit(std::strerror(error));
-        platform::ShowMessage(
-            this, QString::fromLatin1(kSaveFailed).arg(QDir::toNativeSeparators(path), reason));
+    // The path stays in UTF-16 on its way to the system, so that every name
+    // the dialog offers can be written, whatever the system's code page.
+    std::error_code error;
+    if (!WriteFileAtomically(std::filesystem::path(path.toStdU16String()), bytes, &error)) {
+        platform::ShowMessage(this,
+                              QString::fromLatin1(kSaveFailed)
+                                  .arg(QDir::toNativeSeparators(path), platform::ErrorText(error)));
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include "app/build_info.h"
 #include "app/identity.h"
+#include "file_faults.h"
 #include "res/maker.h"
 #include "settings/settings_path.h"
 
@@ -70,22 +71,30 @@ TEST_F(Identity, DesktopIdentityIsTheMakersDomainReversedThenTheProgram) {
 }
 
 TEST_F(Identity, LeavesTheSettingsFileWhereItWas) {
-    // The real lookup, not Qt's test folders, over a configuration folder of
-    // the test's own; the path is only worked out, nothing is created.
+    // The real lookup, not Qt's test folders; the path is only worked out,
+    // nothing is created. On POSIX systems over a configuration folder of
+    // the test's own; on Windows the file is where the system says the
+    // user's roaming application data lies.
     QTemporaryDir config;
     ASSERT_TRUE(config.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QStandardPaths::setTestModeEnabled(false);
+    const QString folder = faults::kWindows ? qEnvironmentVariable("APPDATA") : config.path();
+    ASSERT_FALSE(folder.isEmpty());
     const std::filesystem::path expected =
-        std::filesystem::path(config.path().toStdString()) / "Halvern" / "Vorn.ini";
+        std::filesystem::path(folder.toStdU16String()) / "Halvern" / "Vorn.ini";
 
     EXPECT_EQ(SettingsFilePath(), expected);
     SetApplicationIdentity();
     EXPECT_EQ(SettingsFilePath(), expected);
     // What the identity does move, and the settings must not follow.
-    EXPECT_EQ(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
-              QDir(config.path()).filePath("Halvern/Vorn"));
-    EXPECT_TRUE(QDir(config.path()).isEmpty());
+    const QString moved = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    EXPECT_TRUE(moved.endsWith(QStringLiteral("/Halvern/Vorn"))) << moved.toStdString();
+    EXPECT_NE(std::filesystem::path(moved.toStdU16String()), expected.parent_path());
+    if (!faults::kWindows) {
+        EXPECT_EQ(moved, QDir(config.path()).filePath("Halvern/Vorn"));
+        EXPECT_TRUE(QDir(config.path()).isEmpty());
+    }
 }
 
 } // namespace

@@ -94,7 +94,11 @@ TEST(Locale, CommaLocaleChangesNothing) {
     setenv("LOCPATH", VORN_COMMA_LOCALE_DIR, 1);
 #endif
     const std::string before = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+    // German as Linux names it, and as Windows does.
+    bool set = false;
+    for (const char* name : {"de_DE.UTF-8", "German_Germany.1252", "de-DE"})
+        set = set || std::setlocale(LC_ALL, name) != nullptr;
+    if (!set)
         GTEST_SKIP() << "no locale with a decimal comma on this machine";
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
 

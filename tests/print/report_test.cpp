@@ -550,9 +550,10 @@ TEST_F(ReportTest, PageFontAndPenArePutBack) {
 }
 
 TEST_F(ReportTest, PrintDateAndYear) {
-    const char* oldTz = std::getenv("TZ");
-    const std::string saved = oldTz ? oldTz : "";
-    setenv("TZ", "UTC", 1);
+    // UTC, as both the C library of Linux and that of Windows read it.
+    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    const QByteArray saved = qgetenv("TZ");
+    qputenv("TZ", "UTC0");
     tzset();
     const struct {
         std::time_t m_time;
@@ -568,10 +569,10 @@ TEST_F(ReportTest, PrintDateAndYear) {
         EXPECT_EQ(m_members.m_strPrintDate, c.m_date);
         EXPECT_EQ(m_members.m_strPrintYear, c.m_year);
     }
-    if (oldTz) {
-        setenv("TZ", saved.c_str(), 1);
+    if (hadTz) {
+        qputenv("TZ", saved);
     } else {
-        unsetenv("TZ");
+        qunsetenv("TZ");
     }
     tzset();
 }

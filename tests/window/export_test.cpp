@@ -11,11 +11,13 @@
 #include <set>
 
 #include <QClipboard>
+#include <QDir>
 #include <QMimeData>
-#include <unistd.h>
 
 #include "controls/skin_list_ctrl.h"
 #include "controls/table_text.h"
+#include "file_faults.h"
+#include "platform/os_error.h"
 #include "window/estimate_export.h"
 #include "window_fixture.h"
 
@@ -433,26 +435,29 @@ TEST_F(TableMenu, CancelledSaveWritesNothingAndTheProposalFollowsTheTitle) {
 
 TEST_F(TableMenu, SaveThatCannotBeWrittenSaysSoAndLeavesNoFile) {
     Prepare(kTables[0]);
-    // A read-only folder; root writes into any folder, so for root the
-    // "folder" is a file, which no one can write into.
-    const fs::path out = m_out.path().toStdString();
+    // A read-only folder; where the system lets us write into any folder
+    // (root), or has no such folder to offer, the "folder" is a file, which
+    // no one can write into.
+    const fs::path out = m_out.path().toStdU16String();
     const fs::path folder = out / "locked";
-    int reason = 0;
-    if (::geteuid() != 0) {
+    std::error_code reason = faults::FolderIsAFileError();
+    if (!faults::WritesAnywhere()) {
         fs::create_directory(folder);
-        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-        reason = EACCES;
-    } else {
-        std::ofstream(folder) << "not a folder";
-        reason = ENOTDIR;
+        if (faults::CloseToNewFiles(folder))
+            fs::remove(folder);
+        else
+            reason = std::make_error_code(std::errc::permission_denied);
     }
+    if (!fs::exists(folder))
+        std::ofstream(folder) << "not a folder";
     const fs::path target = folder / "estimate.csv";
-    m_strSaveAs = QString::fromStdString(target.string());
+    m_strSaveAs = QString::fromStdU16String(target.u16string());
 
     ChooseFromListMenu("Save Table As\u2026");
     ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_EQ(m_messages[0], "Unable to save the table to \"" + target.string() +
-                                 "\": " + std::strerror(reason) + ".");
+    EXPECT_EQ(m_messages[0], "Unable to save the table to \"" +
+                                 QDir::toNativeSeparators(m_strSaveAs).toStdString() +
+                                 "\": " + platform::ErrorText(reason).toStdString() + ".");
     EXPECT_FALSE(fs::exists(target));
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(out))

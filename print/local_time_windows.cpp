@@ -1,0 +1,12 @@
+#include "print/local_time.h"
+
+namespace vorn {
+
+std::optional<std::tm> LocalTime(std::time_t time) {
+    std::tm local{};
+    if (localtime_s(&local, &time) != 0)
+        return std::nullopt;
+    return local;
+}
+
+} // namespace vorn
