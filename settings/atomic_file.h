@@ -5,7 +5,7 @@
 // this way; how is the file-system layer's (settings/file_system.h):
 //
 //   path -> os::WriteTarget (through links, where the system has them) ->
-//   os::ReplaceFile: stale temporaries of ours removed -> a new file beside
+//   os::ReplaceWholeFile: stale temporaries of ours removed -> a new file beside
 //   the target with a random name -> written in full -> flushed -> moved
 //   over the target in one step
 //

@@ -5,7 +5,7 @@
 //
 //   read:    StampOf (has the file changed?) -> ReadRegularFile (never
 //            blocks, checked on what was opened, bounded)
-//   replace: WriteTarget (where the bytes really go) -> ReplaceFile (a new
+//   replace: WriteTarget (where the bytes really go) -> ReplaceWholeFile (a new
 //            file beside the target, written in full, flushed, moved over
 //            the target in one step; stale temporaries of ours cleared)
 //
@@ -69,12 +69,14 @@ std::optional<std::filesystem::path> WriteTarget(const std::filesystem::path& pa
 
 // Replaces the whole of `target` (no link is followed here) so that every
 // reader, at every moment, a crash and a full disk included, finds the old
-// file or the new one and never a part of either. A target that exists and
-// is not a plain file is refused. The replacement keeps what the system
-// keeps of a file's protection (the mode on POSIX; the attributes on
-// Windows). On failure the target is as it was and no temporary is left.
-std::error_code ReplaceFile(const std::filesystem::path& target, std::string_view bytes,
-                            const ReplaceRules& rules);
+// file or the new one and never a part of either: rename on POSIX,
+// MoveFileExW with write-through on Windows. A target that exists and is
+// not a plain file is refused. The replacement keeps the old file's mode
+// (POSIX) or attributes (Windows); its access rights on Windows are those
+// the folder gives. On failure the target is as it was and no temporary is
+// left.
+std::error_code ReplaceWholeFile(const std::filesystem::path& target, std::string_view bytes,
+                                 const ReplaceRules& rules);
 
 // The line end of text files that the system's own programs write: "\n" on
 // POSIX, "\r\n" on Windows.

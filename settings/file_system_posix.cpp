@@ -176,8 +176,8 @@ std::optional<fs::path> WriteTarget(const fs::path& path) {
     return std::nullopt;
 }
 
-std::error_code ReplaceFile(const fs::path& target, std::string_view bytes,
-                            const ReplaceRules& rules) {
+std::error_code ReplaceWholeFile(const fs::path& target, std::string_view bytes,
+                                 const ReplaceRules& rules) {
     if (target.empty() || !target.has_filename())
         return Error(ENOENT);
 

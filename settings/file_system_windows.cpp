@@ -150,34 +150,6 @@ void RandomBytes(unsigned char (&random)[kTemporaryRandomChars]) {
         random[i] = static_cast<unsigned char>(mix >> (i % 8 * 8));
 }
 
-// Moves the written temporary over the target. ReplaceFileW keeps what
-// Windows keeps of a replaced file (its attributes, its access rights, its
-// creation time); a new target is a plain move. Both replace the name in
-// one step, so a reader finds the old file or the new one. `tempHoldsOnlyCopy`
-// tells that the temporary must stay: the old file is gone and the
-// temporary is all that is left of the contents.
-std::error_code MoveIntoPlace(const fs::path& temp, const fs::path& target, bool targetExists,
-                              bool& tempHoldsOnlyCopy) {
-    tempHoldsOnlyCopy = false;
-    if (targetExists &&
-        ::ReplaceFileW(target.c_str(), temp.c_str(), nullptr,
-                       REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr,
-                       nullptr))
-        return {};
-    const DWORD replaceError = targetExists ? ::GetLastError() : ERROR_SUCCESS;
-    if (targetExists && replaceError != ERROR_UNABLE_TO_MOVE_REPLACEMENT)
-        return Error(replaceError);
-    // A new target, or the one failure of ReplaceFileW after which the old
-    // file is gone and the new one is still under its temporary name: a move
-    // completes the replacement.
-    if (::MoveFileExW(temp.c_str(), target.c_str(),
-                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return {};
-    const DWORD moveError = ::GetLastError();
-    tempHoldsOnlyCopy = targetExists;
-    return Error(moveError);
-}
-
 } // namespace
 
 FileStamp StampOf(const fs::path& path) {
@@ -225,8 +197,8 @@ std::optional<fs::path> WriteTarget(const fs::path& path) {
     return path;
 }
 
-std::error_code ReplaceFile(const fs::path& target, std::string_view bytes,
-                            const ReplaceRules& rules) {
+std::error_code ReplaceWholeFile(const fs::path& target, std::string_view bytes,
+                                 const ReplaceRules& rules) {
     if (target.empty() || !target.has_filename())
         return Error(ERROR_FILE_NOT_FOUND);
 
@@ -276,15 +248,18 @@ std::error_code ReplaceFile(const fs::path& target, std::string_view bytes,
     if (error == ERROR_SUCCESS &&
         !::SetFileAttributesW(temp.c_str(), shown != 0 ? shown : FILE_ATTRIBUTE_NORMAL))
         error = ::GetLastError();
+    // One rename replaces the name: a reader finds the old file or the new
+    // one. It fails, and changes nothing, while another program holds the
+    // old file open without sharing its deletion.
+    if (error == ERROR_SUCCESS &&
+        !::MoveFileExW(temp.c_str(), target.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        error = ::GetLastError();
     if (error != ERROR_SUCCESS) {
         ::DeleteFileW(temp.c_str());
         return Error(error);
     }
-    bool keepTemp = false;
-    const std::error_code result = MoveIntoPlace(temp, target, exists, keepTemp);
-    if (result && !keepTemp)
-        ::DeleteFileW(temp.c_str());
-    return result;
+    return {};
 }
 
 std::string_view NativeLineEnd() {

@@ -53,6 +53,10 @@ void SettingsFile::Refresh() const {
     const os::ReadResult result = os::ReadRegularFile(m_path, kMaxFileBytes, bytes, m_stamp);
     if (result == os::ReadResult::TooLarge)
         ReportTooLarge(m_path);
+    // A read that failed (another program holding the file locked) is tried
+    // again at the next lookup or write, which go by defaults until then.
+    if (result == os::ReadResult::Failed)
+        m_bLoaded = false;
     if (result != os::ReadResult::Read)
         return;
     m_text = IniText(std::move(bytes), os::NativeLineEnd());
@@ -128,7 +132,7 @@ bool SettingsFile::Store(const IniText& text) {
     // A file the user made read-only stays as it is, even for a user (root)
     // whom the system would let write it.
     if (!target || bytes.size() > kMaxFileBytes ||
-        os::ReplaceFile(*target, bytes, {os::NewFileAccess::Private, true}))
+        os::ReplaceWholeFile(*target, bytes, {os::NewFileAccess::Private, true}))
         return false;
 
     // The caller keeps the text it stored; with the new file's stamp the

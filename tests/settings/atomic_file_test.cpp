@@ -120,6 +120,8 @@ struct RefusedCase {
                                  std::unique_ptr<faults::Hold>& hold);
     std::error_condition m_reason;
     bool m_bNeedsNonRoot; // root may write where the permissions say no
+    // Another reason that the system may give instead.
+    std::error_condition m_otherReason = {};
 };
 
 const RefusedCase kRefused[] = {
@@ -174,7 +176,9 @@ const RefusedCase kRefused[] = {
          WriteBytes(t, "old");
          return faults::HoldOpenExclusively(t, hold);
      },
-     std::make_error_condition(std::errc::permission_denied), false},
+     // A sharing violation, or access denied.
+     std::make_error_condition(std::errc::device_or_resource_busy), false,
+     std::make_error_condition(std::errc::permission_denied)},
 };
 
 class AtomicFileRefused : public AtomicFile, public testing::WithParamInterface<RefusedCase> {};
@@ -211,8 +215,11 @@ TEST_P(AtomicFileRefused, FailsWithItsReasonAndLeavesTheFolderAsItWas) {
     errno = 0;
     std::error_code error;
     EXPECT_FALSE(WriteFileAtomically(target, "new bytes", &error));
-    EXPECT_EQ(error, c.m_reason) << error.message();
-    EXPECT_EQ(std::error_code(errno, std::generic_category()), c.m_reason);
+    const auto expected = [&c](const std::error_code& code) {
+        return code == c.m_reason || (c.m_otherReason && code == c.m_otherReason);
+    };
+    EXPECT_TRUE(expected(error)) << error.message();
+    EXPECT_TRUE(expected(std::error_code(errno, std::generic_category()))) << errno;
     EXPECT_EQ(Snapshot(m_folder.Path(), !held), before);
     if (held) {
         hold.reset();

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "file_faults.h"
-#include "settings/file_system.h"
+#include "native_lines.h"
 #include "settings/settings_file.h"
 #include "temp_folder.h"
 
@@ -19,18 +19,6 @@ namespace vorn {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The text with the line ends that a new file gets on this system.
-std::string Native(std::string_view text) {
-    std::string native;
-    for (char c : text) {
-        if (c == '\n')
-            native += os::NativeLineEnd();
-        else
-            native += c;
-    }
-    return native;
-}
 
 class SettingsFileTest : public testing::Test {
 protected:
@@ -57,7 +45,7 @@ TEST_F(SettingsFileTest, MissingFileReadsDefaultsAndTheFirstWriteCreatesIt) {
     EXPECT_FALSE(fs::exists(m_path)); // reading creates nothing
 
     EXPECT_TRUE(file.WriteProfileInt("Selections", "TorqueUnits", 4));
-    EXPECT_EQ(ReadBytes(m_path), Native("[Selections]\nTorqueUnits=4\n"));
+    EXPECT_EQ(ReadBytes(m_path), NativeLines("[Selections]\nTorqueUnits=4\n"));
     ExpectOnlyTheFile();
 }
 
@@ -123,7 +111,7 @@ TEST_F(SettingsFileTest, TextLongerThanTheLimitIsCutOnReadingOnly) {
     const std::string value(10000, '7');
     SettingsFile file(m_path);
     EXPECT_TRUE(file.WriteProfileString("AOC", "KWhRate", value));
-    EXPECT_EQ(ReadBytes(m_path), Native("[AOC]\nKWhRate=" + value + "\n"));
+    EXPECT_EQ(ReadBytes(m_path), NativeLines("[AOC]\nKWhRate=" + value + "\n"));
     EXPECT_EQ(file.GetProfileString("AOC", "KWhRate", ""), value.substr(0, 4095));
     EXPECT_EQ(SettingsFile(m_path).GetProfileString("AOC", "KWhRate", ""), value.substr(0, 4095));
 }

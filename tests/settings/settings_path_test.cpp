@@ -99,10 +99,12 @@ TEST_F(SettingsPathTest, PlatformFolderIsTheGenericConfigurationFolder) {
     // Test mode (and on POSIX our home folder): the real settings are out of
     // reach.
     const QString appData = qEnvironmentVariable("APPDATA");
-    if (faults::kWindows && !appData.isEmpty())
+    if (faults::kWindows && !appData.isEmpty()) {
         EXPECT_NE(path, fs::path(appData.toStdU16String()) / "Halvern" / "Vorn.ini");
-    if (!faults::kWindows)
+    }
+    if (!faults::kWindows) {
         EXPECT_TRUE(path.string().starts_with(m_home.Path().string())) << path;
+    }
 }
 
 TEST_F(SettingsPathTest, FirstStartCreatesTheFolderAndTheCloseTheFile) {

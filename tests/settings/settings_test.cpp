@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "native_lines.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "temp_folder.h"
@@ -83,32 +84,32 @@ TEST_F(SettingsTest, NewFileHoldsEveryKeyInOrder) {
     FillEveryMember(m_state, m_window);
     SettingsFile file(m_path);
     EXPECT_TRUE(SaveSettings(file, m_state, m_window));
-    EXPECT_EQ(ReadBytes(m_path), "[Selections]\n"
-                                 "CalcSorTorW=4\n"
-                                 "TorqueUnits=8\n"
-                                 "PowerUnits=2\n"
-                                 "SpeedUnits=1\n"
-                                 "\n"
-                                 "[Precision]\n"
-                                 "PrecisionType=2\n"
-                                 "PrecisionNumber=3\n"
-                                 "CommaSeperation=0\n"
-                                 "\n"
-                                 "[CE]\n"
-                                 "StrDCVoltage=12\n"
-                                 "StrOneVoltage=230\n"
-                                 "StrOnePF=.8\n"
-                                 "StrThreeVoltage=480\n"
-                                 "StrThreePF=.85\n"
-                                 "Phases=2\n"
-                                 "Expand=0\n"
-                                 "\n"
-                                 "[AOC]\n"
-                                 "HrDay=24\n"
-                                 "DayWk=7\n"
-                                 "WkYr=52\n"
-                                 "DollarKw=0.1575\n"
-                                 "KWhRate=https://example.org/rates\n");
+    EXPECT_EQ(ReadBytes(m_path), NativeLines("[Selections]\n"
+                                             "CalcSorTorW=4\n"
+                                             "TorqueUnits=8\n"
+                                             "PowerUnits=2\n"
+                                             "SpeedUnits=1\n"
+                                             "\n"
+                                             "[Precision]\n"
+                                             "PrecisionType=2\n"
+                                             "PrecisionNumber=3\n"
+                                             "CommaSeperation=0\n"
+                                             "\n"
+                                             "[CE]\n"
+                                             "StrDCVoltage=12\n"
+                                             "StrOneVoltage=230\n"
+                                             "StrOnePF=.8\n"
+                                             "StrThreeVoltage=480\n"
+                                             "StrThreePF=.85\n"
+                                             "Phases=2\n"
+                                             "Expand=0\n"
+                                             "\n"
+                                             "[AOC]\n"
+                                             "HrDay=24\n"
+                                             "DayWk=7\n"
+                                             "WkYr=52\n"
+                                             "DollarKw=0.1575\n"
+                                             "KWhRate=https://example.org/rates\n"));
     EXPECT_EQ(m_folder.Entries(), std::vector<std::string>{"Vorn.ini"});
 }
 
@@ -150,8 +151,8 @@ TEST_F(SettingsTest, DefaultsSurviveASaveUnchanged) {
     LoadSettings(SettingsFile(m_path), m_state, m_window);
     ASSERT_TRUE(SaveSettings(file, m_state, m_window));
     EXPECT_EQ(ReadBytes(m_path), first);
-    EXPECT_NE(first.find("CommaSeperation=1\n"), std::string::npos);
-    EXPECT_NE(first.find("Expand=1\n"), std::string::npos);
+    EXPECT_NE(first.find(NativeLines("CommaSeperation=1\n")), std::string::npos);
+    EXPECT_NE(first.find(NativeLines("Expand=1\n")), std::string::npos);
 }
 
 TEST_F(SettingsTest, SeparatorFlagSevenReadsOnAndIsWrittenAsOne) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "native_lines.h"
 #include "settings/settings_file.h"
 #include "settings/window_position.h"
 #include "temp_folder.h"
@@ -128,7 +129,8 @@ TEST_F(PositionInFileTest, NoFilePlacesTheWindowAt400And400ShownNormally) {
 TEST_F(PositionInFileTest, WindowLeftOfThePrimaryScreenComesBackThere) {
     ASSERT_TRUE(SaveWindowPosition(m_file, kPositionKey, {0, SW_SHOWNORMAL, -1200, 80, -900, 380},
                                    SW_SHOW));
-    EXPECT_EQ(ReadBytes(m_folder / "Vorn.ini"), "[Window]\nposition=0,5,-1200,80,-900,380\n");
+    EXPECT_EQ(ReadBytes(m_folder / "Vorn.ini"),
+              NativeLines("[Window]\nposition=0,5,-1200,80,-900,380\n"));
     EXPECT_EQ(LoadWindowPosition(SettingsFile(m_folder / "Vorn.ini"), kPositionKey, 300, 500),
               (WindowPosition{0, SW_SHOW, -1200, 80, -900, 580}));
 }
