@@ -12,6 +12,7 @@
 #include "app/identity.h"
 #include "app/manual_check.h"
 #include "platform/console_companion.h"
+#include "platform/standard_streams.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
 #include "settings/settings_file.h"
@@ -20,6 +21,7 @@
 
 int main(int argc, char* argv[]) {
     using vorn::app::StartAction;
+    vorn::platform::UseBinaryStandardStreams();
     vorn::app::SetApplicationIdentity();
 
     // Help, version and a mistake need no display, so they are answered

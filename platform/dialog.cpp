@@ -18,6 +18,7 @@
 #include <QShortcutEvent>
 
 #include "platform/edit.h"
+#include "platform/extra_fonts.h"
 #include "platform/font_height.h"
 #include "platform/multiline_edit.h"
 #include "platform/qt_text.h"
@@ -34,17 +35,6 @@ namespace {
 // The commands of the OK and Cancel buttons.
 constexpr int kIdOk = 1;
 constexpr int kIdCancel = 2;
-
-// Faces that the set-up installs outside the fonts the system indexes.
-void LoadExtraFonts() {
-    static bool loaded = false;
-    if (loaded)
-        return;
-    loaded = true;
-    for (const char* path :
-         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(path));
-}
 
 // Rounded a * b / c, as dialog-unit conversion is done.
 int MulDiv(int a, int b, int c) {

@@ -1,0 +1,7 @@
+#include "platform/extra_fonts.h"
+
+namespace vorn::platform {
+
+void LoadExtraFonts() {}
+
+} // namespace vorn::platform

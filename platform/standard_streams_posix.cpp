@@ -1,0 +1,7 @@
+#include "platform/standard_streams.h"
+
+namespace vorn::platform {
+
+void UseBinaryStandardStreams() {}
+
+} // namespace vorn::platform
