@@ -4,7 +4,8 @@
 //   vorn_draw_artwork --out DIR --bitmaps ID... --icons SIZE... [--png DIR]
 //
 // DIR/bitmaps/ID.bmp are 24-bit bitmap files with a 40-byte header;
-// DIR/icons/vorn_SIZE.png are the icon's sizes. --png also writes every
+// DIR/icons/vorn_SIZE.png are the icon's sizes, and DIR/icons/vorn.ico all
+// of them in one Windows icon file. --png also writes every
 // bitmap as PNG for looking at. The lists name what the build expects; they
 // must match the catalogue, so that the two cannot drift apart unnoticed.
 
@@ -20,6 +21,7 @@
 #include "artwork.h"
 #include "res/bitmap_catalog.h"
 #include "res/dib.h"
+#include "res/ico_file.h"
 
 namespace {
 
@@ -111,6 +113,7 @@ bool DrawBitmaps(const Options& options) {
 }
 
 bool DrawIcons(const Options& options) {
+    QList<QImage> icons;
     for (int size : res::kIconSizes) {
         const QString path = QStringLiteral("%1/icons/vorn_%2.png").arg(options.m_strOut).arg(size);
         const QImage icon = art::DrawIcon(size);
@@ -118,8 +121,14 @@ bool DrawIcons(const Options& options) {
             std::fprintf(stderr, "vorn_draw_artwork: cannot write %s\n", qPrintable(path));
             return false;
         }
+        icons.append(icon);
     }
-    return true;
+    const QByteArray ico = res::EncodeIcoFile(icons);
+    if (ico.isEmpty()) {
+        std::fprintf(stderr, "vorn_draw_artwork: the icon's sizes make no icon file\n");
+        return false;
+    }
+    return WriteFile(options.m_strOut + "/icons/vorn.ico", ico);
 }
 
 } // namespace
