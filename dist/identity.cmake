@@ -5,11 +5,13 @@
 #
 # Sets VORN_MAKER_NAME, VORN_MAKER_DOMAIN, VORN_MAKER_WEB_URL,
 # VORN_MAKER_WEB_HOST, VORN_MAKER_MAIL, VORN_APP_ID (e.g.
-# "example.halvern.Vorn") and VORN_RELEASE_DATE (YYYY-MM-DD).
+# "example.halvern.Vorn"), VORN_RELEASE_DATE (YYYY-MM-DD) and
+# VORN_COPYRIGHT_YEARS (e.g. "1998-2011", from the package's copyright).
 
 set(maker_header ${PROJECT_SOURCE_DIR}/res/maker.h)
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-             ${maker_header} ${PROJECT_SOURCE_DIR}/dist/changelog)
+             ${maker_header} ${PROJECT_SOURCE_DIR}/dist/changelog
+             ${PROJECT_SOURCE_DIR}/dist/copyright)
 
 file(STRINGS ${maker_header} maker_lines
      REGEX "^inline constexpr std::string_view k[A-Za-z]+ = \"[^\"\\\\]*\";$")
@@ -72,3 +74,12 @@ endif()
 
 # The maker as AppStream names a developer: its domain, reversed.
 set(VORN_DEVELOPER_ID "${reversed_domain}")
+
+# The years of the program's copyright, as the package's copyright file
+# gives them for all its files ("Copyright: 1998-2011 Halvern").
+file(STRINGS ${PROJECT_SOURCE_DIR}/dist/copyright copyright_lines REGEX "^Copyright: ")
+list(GET copyright_lines 0 copyright_line)
+if(NOT copyright_line MATCHES "^Copyright: ([0-9]+(-[0-9]+)?) ${VORN_MAKER_NAME}$")
+    message(FATAL_ERROR "dist/copyright: the first Copyright line names no years of ${VORN_MAKER_NAME}")
+endif()
+set(VORN_COPYRIGHT_YEARS "${CMAKE_MATCH_1}")

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "app/command_line.h"
+#include "file_faults.h"
 
 namespace vorn::app {
 namespace {
@@ -60,7 +61,14 @@ protected:
         return run;
     }
 
-    bool SettingsFolderMade() const { return QDir(m_home.filePath("config/Halvern")).exists(); }
+    // On POSIX systems a run finds its settings folder in the test's own
+    // home. A Windows program asks the system for the user's folder, which
+    // no test can move elsewhere, so there the checks of the folder are left
+    // out.
+    bool SettingsFolderKnown() const { return !faults::kWindows; }
+    bool SettingsFolderMade() const {
+        return SettingsFolderKnown() && QDir(m_home.filePath("config/Halvern")).exists();
+    }
 
     QTemporaryDir m_home;
     QTemporaryDir m_runtime; // private to the user, as Qt wants it
@@ -146,13 +154,17 @@ TEST_F(Program, FindsTheManualOfTheBuild) {
 TEST_F(Program, FindsTheManualOfTheTreeItIsInstalledIn) {
     // bin/vorn and share/doc/vorn/Vorn Manual.pdf under a prefix of the
     // test's own: the manual beside the build is found only after this one.
+    // A Windows program's folder holds vorn.exe and the manual side by side.
     QTemporaryDir prefix;
     ASSERT_TRUE(prefix.isValid());
     const QDir root(QFileInfo(prefix.path()).canonicalFilePath());
-    ASSERT_TRUE(root.mkpath("bin"));
-    ASSERT_TRUE(root.mkpath("share/doc/vorn"));
-    const QString program = root.filePath("bin/vorn");
-    const QString manual = root.filePath("share/doc/vorn/Vorn Manual.pdf");
+    const QString programPath = faults::kWindows ? "Vorn Calculator/vorn.exe" : "bin/vorn";
+    const QString manualPath =
+        faults::kWindows ? "Vorn Calculator/Vorn Manual.pdf" : "share/doc/vorn/Vorn Manual.pdf";
+    const QString program = root.filePath(programPath);
+    const QString manual = root.filePath(manualPath);
+    ASSERT_TRUE(root.mkpath(QFileInfo(programPath).path()));
+    ASSERT_TRUE(root.mkpath(QFileInfo(manualPath).path()));
     ASSERT_TRUE(QFile::copy(QStringLiteral(VORN_PROGRAM), program));
     ASSERT_TRUE(QFile::copy(QStringLiteral(VORN_MANUAL_PDF), manual));
 
@@ -167,12 +179,18 @@ TEST_F(Program, WithoutArgumentsOpensTheWindow) {
     process.setProcessEnvironment(m_env);
     process.start(QStringLiteral(VORN_PROGRAM), {});
     ASSERT_TRUE(process.waitForStarted());
-    // The settings folder is made just before the window opens.
-    for (int waited = 0; !SettingsFolderMade() && waited < kAnswerTimeoutMs; waited += 50) {
-        if (process.waitForFinished(50))
-            break;
+    // The settings folder is made just before the window opens; where it
+    // cannot be watched, the program is given the time that an answer on the
+    // terminal takes at most.
+    if (SettingsFolderKnown()) {
+        for (int waited = 0; !SettingsFolderMade() && waited < kAnswerTimeoutMs; waited += 50) {
+            if (process.waitForFinished(50))
+                break;
+        }
+        EXPECT_TRUE(SettingsFolderMade());
+    } else {
+        EXPECT_FALSE(process.waitForFinished(5000)) << process.readAllStandardError().toStdString();
     }
-    EXPECT_TRUE(SettingsFolderMade());
     // ... and the window keeps the program running until it is closed.
     EXPECT_FALSE(process.waitForFinished(500));
     EXPECT_EQ(process.state(), QProcess::Running);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "file_faults.h"
 #include "print/report.h"
 #include "print_fixture.h"
 #include "report_states.h"
@@ -16,6 +17,10 @@
 using namespace vorn;
 
 namespace {
+
+// Why the dialog is not answered on Windows.
+constexpr const char* kSystemPrintDialog =
+    "Windows shows its own print dialog, outside Qt's widgets, which no test can answer";
 
 // Answers the modal dialogs that open while it lives: a print dialog with
 // `answer`, anything else is closed and fails the test. A dialog still open
@@ -61,6 +66,8 @@ private:
 };
 
 TEST_F(PrintTest, CancelledPrintDialogPrintsAndSaysNothing) {
+    if (faults::kWindows)
+        GTEST_SKIP() << kSystemPrintDialog;
     const CCalcState state = MakeState("1750", "10", {SupplyType::DC, "24", ""});
     ReportMembers members;
     members.m_strTorqueHeadline = "as before";

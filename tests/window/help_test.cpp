@@ -1,11 +1,14 @@
 // "Help": where it looks for the manual, and that it opens the manual the
 // build made through the desktop's opener, or says so when there is none.
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "file_faults.h"
 #include "window/manual_lookup.h"
 #include "window_fixture.h"
 
@@ -38,18 +41,28 @@ TEST_F(HelpButton, WithoutAManualSaysThatNoViewerCouldBeLaunched) {
 TEST(ManualLookup, LooksBesideTheProgramThenInTheInstalledTreeThenInTheBuild) {
     QTemporaryDir root;
     const QString bin = root.filePath(QStringLiteral("bin"));
+    const QString installed = root.filePath(QStringLiteral("share/doc/vorn"));
     QStringList folders = ManualFolders(bin);
-    ASSERT_EQ(folders.size(), 3);
-    EXPECT_EQ(folders[0], bin + QLatin1Char('/'));
-    EXPECT_EQ(QDir::cleanPath(folders[1]), root.filePath(QStringLiteral("share/doc/vorn")));
-    EXPECT_EQ(QDir::cleanPath(folders[2]), QDir::cleanPath(QStringLiteral(VORN_MANUAL_BUILD_DIR)));
-    for (const QString& folder : folders)
-        EXPECT_TRUE(folder.endsWith(QLatin1Char('/'))) << folder.toStdString();
+    // A Windows program looks beside itself only.
+    const QStringList expected =
+        faults::kWindows
+            ? QStringList{bin}
+            : QStringList{bin, installed, QDir::cleanPath(QStringLiteral(VORN_MANUAL_BUILD_DIR))};
+    ASSERT_EQ(folders.size(), expected.size());
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        EXPECT_EQ(QDir::cleanPath(folders[i]), expected[i]);
+        EXPECT_TRUE(folders[i].endsWith(QLatin1Char('/'))) << folders[i].toStdString();
+    }
 
     // The same order over folders of this test's own.
-    const QString installed = root.filePath(QStringLiteral("share/doc/vorn"));
     const QString build = root.filePath(QStringLiteral("build"));
-    folders[2] = build + QLatin1Char('/');
+    if (folders.size() == 3)
+        folders[2] = build + QLatin1Char('/');
+    const auto looked = [&folders](const QString& folder) {
+        return std::any_of(folders.begin(), folders.end(), [&folder](const QString& f) {
+            return QDir::cleanPath(f) == QDir::cleanPath(folder);
+        });
+    };
     struct Case {
         const char* m_strName;
         QStringList m_holding; // folders that hold a manual
@@ -72,7 +85,8 @@ TEST(ManualLookup, LooksBesideTheProgramThenInTheInstalledTreeThenInTheBuild) {
             ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
         }
         const QString found = FindManual(folders);
-        if (c.m_strFound.isEmpty())
+        // Where the program does not look, it finds nothing.
+        if (c.m_strFound.isEmpty() || !looked(c.m_strFound))
             EXPECT_TRUE(found.isEmpty()) << c.m_strName << ": " << found.toStdString();
         else
             EXPECT_EQ(QDir::cleanPath(found),

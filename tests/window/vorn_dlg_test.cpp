@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 
 #include "controls/skin_list_ctrl.h"
+#include "file_faults.h"
 #include "window_fixture.h"
 
 namespace vorn {
@@ -284,6 +285,9 @@ namespace vorn {
 namespace {
 
 TEST_F(WindowHandlers, PrintAsksForAPrinterAndCancelSaysNothing) {
+    if (faults::kWindows)
+        GTEST_SKIP() << "Windows shows its own print dialog, outside Qt's widgets, which no "
+                        "test can answer";
     Start();
     Type(idc::kSpeed, "1750");
     m_bExpectModal = true;

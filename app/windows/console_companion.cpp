@@ -1,0 +1,141 @@
+// vorn.com: the calculator's companion on the Windows command line.
+//
+// vorn.exe is a Windows program (the GUI subsystem): started from cmd or
+// PowerShell it gets no console, so it could print nothing, and the shell
+// would not wait for its exit status. Both shells look for "vorn" as
+// vorn.com before vorn.exe (PATHEXT), so typing "vorn --version" starts this
+// small console program instead, which
+//
+//   starts vorn.exe beside itself with the same arguments and this
+//   console's standard input, output and error (pipes and files included)
+//   -> waits for it -> exits with its status
+//
+// When vorn.exe opens its window rather than answering on the console, it
+// sets the event named in VORN_CONSOLE_RELEASE, and this program ends at
+// once with status 0, so the prompt comes back as it does for any Windows
+// program. Ctrl+C ends vorn.exe as it would end a console program.
+
+#include <cwchar>
+#include <string>
+
+#include <windows.h>
+
+namespace {
+
+// Set by Ctrl+C (or Ctrl+Break, or the console closing): the program being
+// waited for ends too.
+HANDLE g_hChild = nullptr;
+
+BOOL WINAPI OnConsoleControl(DWORD) {
+    if (g_hChild)
+        ::TerminateProcess(g_hChild, STATUS_CONTROL_C_EXIT);
+    return TRUE;
+}
+
+// The arguments of this program's own command line, as written, after the
+// program's name (which the system's rules end at the closing quote, or at
+// the first blank when it is not quoted).
+std::wstring ArgumentsAfterProgramName(const wchar_t* line) {
+    const wchar_t* p = line;
+    if (*p == L'"') {
+        ++p;
+        while (*p && *p != L'"')
+            ++p;
+        if (*p)
+            ++p;
+    } else {
+        while (*p && *p != L' ' && *p != L'\t')
+            ++p;
+    }
+    return p;
+}
+
+std::wstring ModulePath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0)
+            return {};
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+void Report(const wchar_t* what, DWORD error) {
+    wchar_t* text = nullptr;
+    ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                         FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::fwprintf(stderr, L"vorn: %ls: %ls\n", what, text ? text : L"");
+    ::LocalFree(text);
+}
+
+} // namespace
+
+int wmain() {
+    std::wstring program = ModulePath();
+    const std::size_t dot = program.find_last_of(L'.');
+    const std::size_t slash = program.find_last_of(L"\\/");
+    if (program.empty() || dot == std::wstring::npos ||
+        (slash != std::wstring::npos && dot < slash)) {
+        Report(L"cannot find where vorn.com lies", ::GetLastError());
+        return 1;
+    }
+    program.replace(dot, std::wstring::npos, L".exe");
+
+    // The program's own text output is UTF-8; the console shows it as such
+    // while the program runs.
+    const UINT savedOutputPage = ::GetConsoleOutputCP();
+    if (savedOutputPage != 0)
+        ::SetConsoleOutputCP(CP_UTF8);
+
+    // An event of this run's own: a name that exists already is someone
+    // else's, and then the wait is for the exit alone.
+    const std::wstring releaseName = L"Local\\Vorn.ConsoleRelease." +
+                                     std::to_wstring(::GetCurrentProcessId()) + L"." +
+                                     std::to_wstring(::GetTickCount64());
+    HANDLE release = ::CreateEventW(nullptr, TRUE, FALSE, releaseName.c_str());
+    if (release && ::GetLastError() == ERROR_ALREADY_EXISTS) {
+        ::CloseHandle(release);
+        release = nullptr;
+    }
+    if (release)
+        ::SetEnvironmentVariableW(L"VORN_CONSOLE_RELEASE", releaseName.c_str());
+
+    std::wstring line = L"\"" + program + L"\"" + ArgumentsAfterProgramName(::GetCommandLineW());
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    startup.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
+    PROCESS_INFORMATION child{};
+    if (!::CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                          &startup, &child)) {
+        const DWORD error = ::GetLastError();
+        if (savedOutputPage != 0)
+            ::SetConsoleOutputCP(savedOutputPage);
+        Report(program.c_str(), error);
+        return 1;
+    }
+    ::CloseHandle(child.hThread);
+    g_hChild = child.hProcess;
+    ::SetConsoleCtrlHandler(OnConsoleControl, TRUE);
+
+    DWORD status = 0;
+    const HANDLE waits[] = {child.hProcess, release};
+    const DWORD count = release ? 2 : 1;
+    if (::WaitForMultipleObjects(count, waits, FALSE, INFINITE) == WAIT_OBJECT_0)
+        ::GetExitCodeProcess(child.hProcess, &status);
+
+    if (savedOutputPage != 0)
+        ::SetConsoleOutputCP(savedOutputPage);
+    ::CloseHandle(child.hProcess);
+    if (release)
+        ::CloseHandle(release);
+    return static_cast<int>(status);
+}

@@ -1,0 +1,139 @@
+// The Windows program as Explorer, the Start menu and the system see it: its
+// version information, its icon in every size and its manifest, in vorn.exe
+// and in its console companion vorn.com. Built for Windows only.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+#include <gtest/gtest.h>
+
+#include "app/build_info.h"
+#include "res/maker.h"
+
+namespace vorn::app {
+namespace {
+
+QString Program() {
+    return QStringLiteral(VORN_PROGRAM);
+}
+
+QString Companion() {
+    return QFileInfo(Program()).dir().filePath(QStringLiteral("vorn.com"));
+}
+
+std::wstring Wide(const QString& text) {
+    return text.toStdWString();
+}
+
+// One text of the version information's U.S. English, Unicode block.
+QString VersionText(const std::vector<char>& info, const wchar_t* name) {
+    const std::wstring key = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
+    void* value = nullptr;
+    UINT length = 0;
+    if (!::VerQueryValueW(info.data(), key.c_str(), &value, &length) || length == 0)
+        return {};
+    return QString::fromWCharArray(static_cast<const wchar_t*>(value),
+                                   static_cast<qsizetype>(length) - 1);
+}
+
+std::vector<char> VersionInfo(const QString& file) {
+    DWORD ignored = 0;
+    const DWORD size = ::GetFileVersionInfoSizeW(Wide(file).c_str(), &ignored);
+    std::vector<char> info(size);
+    if (size == 0 || !::GetFileVersionInfoW(Wide(file).c_str(), 0, size, info.data()))
+        info.clear();
+    return info;
+}
+
+// The program's file loaded as data, for its resources.
+class Resources {
+public:
+    explicit Resources(const QString& file)
+        : m_module(::LoadLibraryExW(Wide(file).c_str(), nullptr,
+                                    LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {}
+    ~Resources() {
+        if (m_module)
+            ::FreeLibrary(m_module);
+    }
+    Resources(const Resources&) = delete;
+    Resources& operator=(const Resources&) = delete;
+
+    std::string Bytes(LPCWSTR type, LPCWSTR name) const {
+        const HRSRC found = m_module ? ::FindResourceW(m_module, name, type) : nullptr;
+        const HGLOBAL loaded = found ? ::LoadResource(m_module, found) : nullptr;
+        const void* data = loaded ? ::LockResource(loaded) : nullptr;
+        return data ? std::string(static_cast<const char*>(data), ::SizeofResource(m_module, found))
+                    : std::string();
+    }
+
+private:
+    HMODULE m_module;
+};
+
+TEST(WindowsProgram, BothFilesCarryTheVersionInformation) {
+    const struct {
+        QString m_file;
+        const char* m_szName;
+        const char* m_szDescription;
+    } files[] = {
+        {Program(), "vorn.exe", "Stand Alone Executable"},
+        {Companion(), "vorn.com", "Vorn Calculator on the command line"},
+    };
+    const QString version = QString::fromLatin1(kVersion);
+    for (const auto& f : files) {
+        const std::vector<char> info = VersionInfo(f.m_file);
+        ASSERT_FALSE(info.empty()) << f.m_szName;
+        VS_FIXEDFILEINFO* fixed = nullptr;
+        UINT length = 0;
+        ASSERT_TRUE(
+            ::VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+        EXPECT_EQ(QStringLiteral("%1.%2.%3.%4")
+                      .arg(HIWORD(fixed->dwFileVersionMS))
+                      .arg(LOWORD(fixed->dwFileVersionMS))
+                      .arg(HIWORD(fixed->dwFileVersionLS))
+                      .arg(LOWORD(fixed->dwFileVersionLS)),
+                  version + QStringLiteral(".0"))
+            << f.m_szName;
+        EXPECT_EQ(VersionText(info, L"ProductName"), "Vorn Calculator") << f.m_szName;
+        EXPECT_EQ(VersionText(info, L"ProductVersion"), version) << f.m_szName;
+        EXPECT_EQ(VersionText(info, L"FileVersion"), version + QStringLiteral(".0")) << f.m_szName;
+        EXPECT_EQ(VersionText(info, L"CompanyName").toStdString(), maker::kName) << f.m_szName;
+        EXPECT_EQ(VersionText(info, L"LegalCopyright").toStdString(), maker::kRightsNotice)
+            << f.m_szName;
+        EXPECT_EQ(VersionText(info, L"FileDescription"), f.m_szDescription) << f.m_szName;
+        EXPECT_EQ(VersionText(info, L"OriginalFilename"), f.m_szName);
+    }
+}
+
+// The icon group: a 6-byte header, then 14 bytes for each size.
+TEST(WindowsProgram, IconHasEverySize) {
+    const Resources program(Program());
+    const std::string group = program.Bytes(RT_GROUP_ICON, MAKEINTRESOURCEW(128));
+    ASSERT_GE(group.size(), 6u);
+    const auto count = static_cast<std::size_t>(static_cast<unsigned char>(group[4]));
+    ASSERT_EQ(group.size(), 6 + 14 * count);
+    std::vector<int> sizes;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto width = static_cast<unsigned char>(group[6 + 14 * i]);
+        sizes.push_back(width == 0 ? 256 : width);
+    }
+    EXPECT_EQ(sizes, (std::vector<int>{16, 24, 32, 48, 64, 128, 256}));
+}
+
+TEST(WindowsProgram, ManifestAsksForCommonControlsSixAndPerMonitorDpi) {
+    const Resources program(Program());
+    const std::string manifest = program.Bytes(MAKEINTRESOURCEW(24), MAKEINTRESOURCEW(1));
+    ASSERT_FALSE(manifest.empty());
+    for (const char* part : {"Microsoft.Windows.Common-Controls", "version=\"6.0.0.0\"",
+                             "PerMonitorV2", "level=\"asInvoker\"", "uiAccess=\"false\""})
+        EXPECT_NE(manifest.find(part), std::string::npos) << part;
+}
+
+} // namespace
+} // namespace vorn::app
