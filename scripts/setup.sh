@@ -20,9 +20,11 @@ VORN_PACKAGES=(
     clang libclang-rt-dev
 )
 
+# Installs the packages named, by default those of VORN_PACKAGES.
 vorn_install_missing() {
     local missing=() pkg
-    for pkg in "${VORN_PACKAGES[@]}"; do
+    [ $# -gt 0 ] || set -- "${VORN_PACKAGES[@]}"
+    for pkg in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q '^install ok installed'; then
             missing+=("$pkg")
         fi

@@ -180,8 +180,12 @@ QString Session::Setting(const QString& section, const QString& key) const {
     QFile file(SettingsPath());
     if (!file.open(QIODevice::ReadOnly))
         return {};
+    return IniValue(file.readAll(), section, key);
+}
+
+QString IniValue(const QByteArray& text, const QString& section, const QString& key) {
     QString current;
-    for (const QByteArray& raw : file.readAll().split('\n')) {
+    for (const QByteArray& raw : text.split('\n')) {
         const QString line = QString::fromLatin1(raw).trimmed();
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
             current = line.mid(1, line.size() - 2);
@@ -225,11 +229,17 @@ bool Session::Start() {
 }
 
 quint32 Session::FindWindow(const QString& title) const {
-    const RunResult r =
-        Run(XdoTool(), {QStringLiteral("search"), QStringLiteral("--all"),
-                        QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                        QString::number(m_process.processId()), QStringLiteral("--name"),
-                        QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')});
+    return User::FindWindow(title, m_process.processId());
+}
+
+quint32 User::FindWindow(const QString& title, qint64 pid) const {
+    QStringList args = {QStringLiteral("search"), QStringLiteral("--all"),
+                        QStringLiteral("--onlyvisible")};
+    if (pid != 0)
+        args << QStringLiteral("--pid") << QString::number(pid);
+    args << QStringLiteral("--name")
+         << QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$');
+    const RunResult r = Run(XdoTool(), args);
     if (!r.m_bFinished || r.m_nExitCode != 0)
         return 0;
     return r.m_strOut.split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0).toUInt();
@@ -241,34 +251,34 @@ std::optional<int> Session::WaitForExit(milliseconds bound) {
     return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
 }
 
-bool Session::Focus(quint32 window) {
+bool User::Focus(quint32 window) {
     return XdoTool(
         {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window)});
 }
 
-bool Session::Key(const QString& keys) {
+bool User::Key(const QString& keys) {
     return XdoTool(QStringList{QStringLiteral("key")} + keys.split(QLatin1Char(' ')));
 }
 
-bool Session::Type(const QString& text) {
+bool User::Type(const QString& text) {
     return XdoTool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
 }
 
-bool Session::MoveMouseTo(QPoint screen) {
+bool User::MoveMouseTo(QPoint screen) {
     return XdoTool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
                     QString::number(screen.x()), QString::number(screen.y())});
 }
 
-bool Session::Press(bool down) {
+bool User::Press(bool down) {
     return XdoTool(
         {down ? QStringLiteral("mousedown") : QStringLiteral("mouseup"), QStringLiteral("1")});
 }
 
-bool Session::ClickAt(QPoint screen) {
+bool User::ClickAt(QPoint screen) {
     return MoveMouseTo(screen) && XdoTool({QStringLiteral("click"), QStringLiteral("1")});
 }
 
-QRect Session::Geometry(quint32 window) const {
+QRect User::Geometry(quint32 window) const {
     const RunResult r = Run(XdoTool(), {QStringLiteral("getwindowgeometry"),
                                         QStringLiteral("--shell"), QString::number(window)});
     int values[4] = {0, 0, 0, 0};
@@ -280,12 +290,12 @@ QRect Session::Geometry(quint32 window) const {
     return {values[0], values[1], values[2], values[3]};
 }
 
-bool Session::Move(quint32 window, QPoint to) {
+bool User::Move(quint32 window, QPoint to) {
     return XdoTool({QStringLiteral("windowmove"), QStringLiteral("--sync"), QString::number(window),
                     QString::number(to.x()), QString::number(to.y())});
 }
 
-void Session::RequestClose(quint32 window) {
+void User::RequestClose(quint32 window) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11)
         return;

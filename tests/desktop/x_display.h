@@ -61,8 +61,33 @@ struct RunResult {
 // Runs a helper program to its end, within the bound, on the test display.
 RunResult Run(const QString& program, const QStringList& args, milliseconds bound = kActionBound);
 
+// What a person does with the keyboard and the mouse, and sees of the
+// windows on the screen (xdotool).
+class User {
+public:
+    // The first visible window with this exact title (of the process given,
+    // when one is), 0 while there is none.
+    quint32 FindWindow(const QString& title, qint64 pid = 0) const;
+
+    // Keyboard focus, keys with real press and release, typing.
+    bool Focus(quint32 window);
+    bool Key(const QString& keys);
+    bool Type(const QString& text);
+    // A click at a point of the screen.
+    bool ClickAt(QPoint screen);
+    bool MoveMouseTo(QPoint screen);
+    // The left button pressed down, or let go, where the pointer is.
+    bool Press(bool down);
+    // The window's place and size on the screen (no frame without a window
+    // manager).
+    QRect Geometry(quint32 window) const;
+    bool Move(quint32 window, QPoint to);
+    // What the window manager's close box sends: a request to close.
+    void RequestClose(quint32 window);
+};
+
 // One user: a home folder of its own, and the program started in it.
-class Session {
+class Session : public User {
 public:
     Session();
     ~Session();
@@ -81,27 +106,14 @@ public:
     std::optional<int> WaitForExit(milliseconds bound = kActionBound);
     bool IsRunning() const { return m_process.state() != QProcess::NotRunning; }
 
-    // xdotool: keyboard focus, keys with real press and release, typing.
-    bool Focus(quint32 window);
-    bool Key(const QString& keys);
-    bool Type(const QString& text);
-    // A click at a point of the screen.
-    bool ClickAt(QPoint screen);
-    bool MoveMouseTo(QPoint screen);
-    // The left button pressed down, or let go, where the pointer is.
-    bool Press(bool down);
-    // The window's place and size on the screen (no frame without a window
-    // manager).
-    QRect Geometry(quint32 window) const;
-    bool Move(quint32 window, QPoint to);
-    // What the window manager's close box sends: a request to close.
-    void RequestClose(quint32 window);
-
 private:
     QTemporaryDir m_home;
     QProcess m_process;
     quint32 m_window = 0;
 };
+
+// A value of an ini file's text as the program reads it ("" when absent).
+QString IniValue(const QByteArray& text, const QString& section, const QString& key);
 
 // Where control `id` of a dialog template lies in its window, in pixels, as
 // the program lays it out from the same template and fonts.

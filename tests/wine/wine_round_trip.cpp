@@ -1,0 +1,221 @@
+// The Windows installer as a Windows user meets it: run silently into a
+// fresh Wine prefix, the program started from where it was installed, values
+// typed into its window with xdotool on an X server of the test's own, the
+// window closed, the choices found in %APPDATA%\Halvern\Vorn.ini with the
+// line ends of Windows, then the uninstaller, which takes the program and
+// leaves the user's settings. The installer is the one VORN_INSTALLER names
+// (scripts/windows round-trip passes it).
+//
+// The cases run in this order and build on each other, as a user's day does.
+
+#include <cstdio>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include "res/resource_ids.h"
+#include "wine_prefix.h"
+#include "x_display.h"
+
+namespace vorn::wine {
+namespace {
+
+using desktop::milliseconds;
+
+// Controls of the calculator window that the cases use.
+constexpr int kDone = 1;
+constexpr int kLargeFrame = 1059;
+constexpr int kVoltage = 1115;
+constexpr int kHrDay = 1116;
+
+constexpr milliseconds kInstallBound{180000};
+
+const QString kInstallFolder = QStringLiteral("Program Files/Vorn Calculator");
+const QString kProgram = QStringLiteral("C:\\Program Files\\Vorn Calculator\\vorn.exe");
+const QString kCompanion = QStringLiteral("C:\\Program Files\\Vorn Calculator\\vorn.com");
+const QString kUninstaller = QStringLiteral("C:\\Program Files\\Vorn Calculator\\Uninstall.exe");
+const QString kUninstallKey = QStringLiteral(
+    "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Vorn Calculator");
+const QString kStartMenuFolder =
+    QStringLiteral("ProgramData/Microsoft/Windows/Start Menu/Programs/Vorn Calculator");
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class RoundTrip : public testing::Test {
+protected:
+    // One prefix and one installation for all the cases.
+    static void SetUpTestSuite() {
+        s_prefix = std::make_unique<WinePrefix>();
+        const QString installer = qEnvironmentVariable("VORN_INSTALLER");
+        if (installer.isEmpty() || !QFileInfo(installer).isFile()) {
+            s_failure = QStringLiteral("VORN_INSTALLER names no installer");
+            return;
+        }
+        if (const auto failure = s_prefix->Create()) {
+            s_failure = *failure;
+            return;
+        }
+        // The installer as an administrator runs it from a script: /S, no
+        // question asked.
+        const desktop::RunResult run = s_prefix->Run(
+            {QFileInfo(installer).absoluteFilePath(), QStringLiteral("/S")}, kInstallBound);
+        if (!run.m_bFinished || run.m_nExitCode != 0 ||
+            !s_prefix->WaitForWindowsPrograms(kInstallBound))
+            s_failure = QStringLiteral("the installer did not finish");
+    }
+    static void TearDownTestSuite() { s_prefix.reset(); }
+
+    void SetUp() override {
+        if (!s_failure.isEmpty())
+            GTEST_FAIL() << s_failure.toStdString();
+    }
+
+    static QString Installed(const QString& file) {
+        return s_prefix->DriveC(kInstallFolder + QLatin1Char('/') + file);
+    }
+    static QString SettingsFile() {
+        return s_prefix->RoamingAppData() + QStringLiteral("/Halvern/Vorn.ini");
+    }
+    // The screen point of a control's centre in the calculator window.
+    QPoint At(quint32 window, int id) {
+        return m_user.Geometry(window).topLeft() +
+               desktop::ControlRect(res::kIddVornDialog, id).center();
+    }
+
+    static inline std::unique_ptr<WinePrefix> s_prefix;
+    static inline QString s_failure;
+    desktop::User m_user;
+};
+
+TEST_F(RoundTrip, InstallerLaysOutTheProgramItsManualAndItsEntries) {
+    for (const char* file :
+         {"vorn.exe", "vorn.com", "Vorn Manual.pdf", "Uninstall.exe", "Qt6Core.dll", "Qt6Gui.dll",
+          "Qt6Widgets.dll", "Qt6PrintSupport.dll", "libstdc++-6.dll", "libgcc_s_seh-1.dll",
+          "libwinpthread-1.dll", "platforms/qwindows.dll", "styles/qwindowsvistastyle.dll"})
+        EXPECT_TRUE(QFileInfo(Installed(QString::fromLatin1(file))).isFile()) << file;
+    // The Start menu, and the list of installed programs.
+    EXPECT_TRUE(
+        QFileInfo(s_prefix->DriveC(kStartMenuFolder + QStringLiteral("/Vorn Calculator.lnk")))
+            .isFile());
+    const desktop::RunResult entry =
+        s_prefix->Run({QStringLiteral("reg"), QStringLiteral("query"), kUninstallKey});
+    ASSERT_TRUE(entry.m_bFinished);
+    EXPECT_EQ(entry.m_nExitCode, 0);
+    EXPECT_TRUE(entry.m_strOut.contains(QStringLiteral("Vorn Calculator 1.6.1")))
+        << entry.m_strOut.toStdString();
+    EXPECT_TRUE(entry.m_strOut.contains(QStringLiteral("Uninstall.exe")));
+}
+
+TEST_F(RoundTrip, CommandLineAnswersThroughTheCompanion) {
+    // In the program's folder cmd finds vorn.com before vorn.exe for
+    // "vorn", and gets its status.
+    const desktop::RunResult version =
+        s_prefix->Run({QStringLiteral("cmd"), QStringLiteral("/c"), QStringLiteral("vorn"),
+                       QStringLiteral("--version")},
+                      desktop::kActionBound, kInstallFolder);
+    ASSERT_TRUE(version.m_bFinished);
+    EXPECT_EQ(version.m_nExitCode, 0);
+    EXPECT_EQ(version.m_strOut, QStringLiteral("Vorn Calculator 1.6.1\n"));
+
+    const desktop::RunResult bad = s_prefix->Run({kCompanion, QStringLiteral("--bogus")});
+    ASSERT_TRUE(bad.m_bFinished);
+    EXPECT_EQ(bad.m_nExitCode, 2);
+}
+
+TEST_F(RoundTrip, ChoicesTypedIntoTheWindowAreKeptInTheRoamingAppData) {
+    QProcess program;
+    ASSERT_TRUE(s_prefix->Start(program, {kProgram}));
+    quint32 window = 0;
+    desktop::WaitUntil(
+        [&] {
+            window = m_user.FindWindow(QStringLiteral("Vorn Calculator"));
+            return window != 0;
+        },
+        desktop::kStartBound);
+    ASSERT_NE(window, 0u) << "the calculator window did not appear";
+    ASSERT_TRUE(m_user.Focus(window));
+    // The size of the expanded calculator, laid out from the template with
+    // Tahoma as on Linux.
+    const QRect shown = m_user.Geometry(window);
+    const QRect frame = desktop::ControlRect(res::kIddVornDialog, kLargeFrame);
+    EXPECT_EQ(shown.size(),
+              QSize(frame.x() + frame.width(), desktop::DialogSize(res::kIddVornDialog).height()));
+
+    // A motor (the speed field has the focus, Enter goes on to the torque),
+    // a voltage for the DC supply, 10 hours a day, and kW (Alt+K).
+    ASSERT_TRUE(m_user.Type(QStringLiteral("1750")));
+    ASSERT_TRUE(m_user.Key(QStringLiteral("Return")));
+    ASSERT_TRUE(m_user.Type(QStringLiteral("10")));
+    ASSERT_TRUE(m_user.ClickAt(At(window, kVoltage)));
+    ASSERT_TRUE(m_user.Key(QStringLiteral("ctrl+a")));
+    ASSERT_TRUE(m_user.Type(QStringLiteral("24")));
+    ASSERT_TRUE(m_user.ClickAt(At(window, kHrDay)));
+    ASSERT_TRUE(m_user.Key(QStringLiteral("ctrl+a")));
+    ASSERT_TRUE(m_user.Type(QStringLiteral("10")));
+    desktop::Shot(desktop::Grab(m_user.Geometry(window)), QStringLiteral("window-wine"));
+    ASSERT_TRUE(m_user.Key(QStringLiteral("alt+k")));
+    ASSERT_TRUE(m_user.ClickAt(At(window, kDone)));
+    ASSERT_TRUE(desktop::WaitUntil([&] { return program.state() == QProcess::NotRunning; },
+                                   desktop::kActionBound))
+        << "the program did not end";
+    EXPECT_EQ(program.exitCode(), 0);
+
+    const QByteArray ini = ReadAll(SettingsFile());
+    ASSERT_FALSE(ini.isEmpty()) << "no settings file at " << SettingsFile().toStdString();
+    EXPECT_EQ(desktop::IniValue(ini, "CE", "StrDCVoltage"), "24");
+    EXPECT_EQ(desktop::IniValue(ini, "AOC", "HrDay"), "10");
+    EXPECT_EQ(desktop::IniValue(ini, "Selections", "PowerUnits"), "1");
+    EXPECT_TRUE(desktop::IniValue(ini, "Window", "position").startsWith("0,5,400,400,"))
+        << desktop::IniValue(ini, "Window", "position").toStdString();
+    // Every line ends as Windows' own ini files do.
+    EXPECT_EQ(ini.count("\r\n"), ini.count('\n')) << ini.toStdString();
+}
+
+TEST_F(RoundTrip, UninstallerTakesTheProgramAndLeavesTheSettings) {
+    const QByteArray settings = ReadAll(SettingsFile());
+    const desktop::RunResult run =
+        s_prefix->Run({kUninstaller, QStringLiteral("/S")}, kInstallBound);
+    ASSERT_TRUE(run.m_bFinished);
+    // The uninstaller works on in a copy of itself.
+    ASSERT_TRUE(s_prefix->WaitForWindowsPrograms(kInstallBound));
+
+    EXPECT_FALSE(QFileInfo::exists(Installed(QStringLiteral("vorn.exe"))));
+    EXPECT_FALSE(QFileInfo::exists(s_prefix->DriveC(kInstallFolder)));
+    EXPECT_FALSE(QFileInfo::exists(s_prefix->DriveC(kStartMenuFolder)));
+    const desktop::RunResult entry =
+        s_prefix->Run({QStringLiteral("reg"), QStringLiteral("query"), kUninstallKey});
+    ASSERT_TRUE(entry.m_bFinished);
+    EXPECT_NE(entry.m_nExitCode, 0) << "the entry in the list of programs is still there";
+    // The user's choices are the user's.
+    EXPECT_EQ(ReadAll(SettingsFile()), settings);
+}
+
+} // namespace
+} // namespace vorn::wine
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+
+    vorn::desktop::XServer server;
+    if (const std::optional<QString> failure = server.Start()) {
+        std::fprintf(stderr, "The round trip needs an X server of its own: %s\n",
+                     qPrintable(*failure));
+        return 1;
+    }
+    vorn::desktop::SetDisplay(server.Display());
+    qputenv("DISPLAY", server.Display().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication app(argc, argv);
+
+    const int result = RUN_ALL_TESTS();
+    server.Stop();
+    return result;
+}
