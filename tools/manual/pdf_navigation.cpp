@@ -154,8 +154,10 @@ std::string AddNavigation(std::string& pdf, const std::vector<OutlineEntry>& out
 
         QPDFWriter writer(document);
         writer.setOutputMemory();
-        // The /ID is a digest of the content, so the writer adds nothing that
-        // changes from run to run.
+        // Object streams need PDF 1.5, which the writer then declares; they
+        // make the manual about 4 % smaller. The /ID is a digest of the
+        // content, so the writer adds nothing that changes from run to run.
+        writer.setObjectStreamMode(qpdf_o_generate);
         writer.setDeterministicID(true);
         writer.write();
         if (std::string warning = FirstWarning(document); !warning.empty())

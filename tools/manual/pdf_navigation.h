@@ -2,7 +2,8 @@
 // Bookmarks and page links for a finished PDF. Qt's PDF writer makes pages
 // but neither an outline nor links within the document, so the qpdf library
 // opens what Qt wrote, adds the outline items and the link annotations as
-// objects of the document, and writes the whole again.
+// objects of the document, and writes the whole again, with its small
+// objects packed into compressed object streams.
 //
 //   QPdfWriter -> bytes in memory -> AddNavigation(outline, links)
 //   -> qpdf: open, add objects, write to memory -> the file, written once
