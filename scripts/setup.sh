@@ -12,7 +12,7 @@ VORN_BUILD="$VORN_ROOT/build"
 VORN_PACKAGES=(
     cmake g++ ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libqpdf-dev
     fonts-liberation fonts-wine locales
     poppler-utils
     xvfb xdotool libxcb1-dev

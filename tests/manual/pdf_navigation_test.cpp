@@ -1,12 +1,15 @@
-// Bookmarks and links appended to a PDF that Qt wrote, read back by
-// poppler; and the files the update refuses rather than damages.
+// Bookmarks and links added to a PDF that Qt wrote, read back by poppler;
+// and the documents that are refused rather than repaired or overwritten.
 
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFOutlineDocumentHelper.hh>
 
 #include "poppler.h"
 #include "tools/manual/pdf_navigation.h"
@@ -19,7 +22,9 @@ class PdfNavigation : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
 
-    // Three pages, "Page one" to "Page three", as the manual's writer makes them.
+    // Three pages, "Page one" to "Page three", as the manual's writer makes
+    // them. The first one also holds a link to the web, which Qt writes as
+    // an annotation of its own.
     std::string ThreePages() {
         const QString path = m_dir.filePath(QStringLiteral("pages.pdf"));
         {
@@ -28,6 +33,14 @@ protected:
             QPainter painter(&writer);
             QFont font(QStringLiteral("Liberation Sans"));
             font.setPointSize(24);
+
+            QTextDocument web;
+            web.setDefaultFont(font);
+            web.setHtml(QStringLiteral("<a href=\"https://example.com/vorn\">web</a>"));
+            painter.translate(1000, 3000);
+            web.drawContents(&painter);
+            painter.resetTransform();
+
             painter.setFont(font);
             for (const char* text : {"Page one", "Page two", "Page three"}) {
                 if (text[5] != 'o')
@@ -57,7 +70,6 @@ protected:
 
 TEST_F(PdfNavigation, BookmarksReadBackWithTheirTitlesPagesAndNesting) {
     std::string pdf = ThreePages();
-    const std::string original = pdf;
     const std::vector<OutlineEntry> outline = {
         {"Chapter (one)", 1, {0, 700}},
         {"Back\\slash", 2, {1, 600}},
@@ -68,8 +80,6 @@ TEST_F(PdfNavigation, BookmarksReadBackWithTheirTitlesPagesAndNesting) {
     // Over the text "Page one", which pdftohtml then shows as a link.
     const std::vector<PageLink> links = {{0, 60, 680, 260, 730, {2, 700}}};
     ASSERT_EQ(AddNavigation(pdf, outline, links), "");
-    // An incremental update: what was written stays as it was.
-    EXPECT_EQ(pdf.compare(0, original.size(), original), 0);
 
     const QString path = Write(pdf);
     const ToolOutput info = RunTool(QStringLiteral("pdfinfo"), {path});
@@ -93,36 +103,57 @@ TEST_F(PdfNavigation, BookmarksReadBackWithTheirTitlesPagesAndNesting) {
         EXPECT_EQ(read[i].m_nDepth, expected[i].m_nDepth) << expected[i].m_strTitle;
     }
 
-    // The link of the first page leads to the third.
+    // The link of the first page leads to the third, and Qt's link to the
+    // web is still beside it.
     const QByteArray xml = RunTool(QStringLiteral("pdftohtml"),
                                    {QStringLiteral("-xml"), QStringLiteral("-i"),
                                     QStringLiteral("-q"), QStringLiteral("-stdout"), path})
                                .m_out;
     EXPECT_TRUE(xml.contains("#3\"")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("href=\"https://example.com/vorn\"")) << xml.toStdString();
+
+    // The reader opens the document with the outline shown, every chapter
+    // open: a positive count of all the items under it.
+    QPDF written;
+    written.processMemoryFile("written", pdf.data(), pdf.size());
+    EXPECT_EQ(written.getRoot().getKey("/PageMode").unparse(), "/UseOutlines");
+    std::vector<int> counts;
+    for (QPDFOutlineObjectHelper& chapter :
+         QPDFOutlineDocumentHelper(written).getTopLevelOutlines())
+        counts.push_back(chapter.getCount());
+    EXPECT_EQ(counts, (std::vector<int>{2, 1}));
 }
 
 TEST_F(PdfNavigation, RefusesWhatItCannotReadAndLeavesItAlone) {
-    std::string navigated = ThreePages();
+    const std::string pages = ThreePages();
+    std::string navigated = pages;
     ASSERT_EQ(AddNavigation(navigated, {{"Once", 1, {0, 700}}}, {}), "");
 
     struct Case {
         const char* m_strName;
         std::string m_strPdf;
         std::vector<OutlineEntry> m_outline;
+        std::vector<PageLink> m_links;
     };
     const std::vector<OutlineEntry> one = {{"Title", 1, {0, 700}}};
+    const std::size_t firstLine = pages.find('\n') + 1;
     const Case cases[] = {
-        {"not a PDF", "hello", one},
-        {"a cross-reference stream",
-         "%PDF-1.5\n1 0 obj\n<< /Type /XRef >>\nstream\nendstream\nendobj\nstartxref\n9\n%%EOF\n",
-         one},
-        {"a cross-reference beyond the end", "%PDF-1.4\nstartxref\n999999\n%%EOF\n", one},
-        {"an outline already", navigated, one},
-        {"a bookmark beyond the last page", ThreePages(), {{"Too far", 1, {3, 700}}}},
+        {"not a PDF", "hello", one, {}},
+        // A line more after the header puts every object away from where the
+        // file's index says: a reader could rebuild the index, but the manual
+        // is not made from a repaired file.
+        {"a damaged PDF",
+         pages.substr(0, firstLine) + "%shifted\n" + pages.substr(firstLine),
+         one,
+         {}},
+        {"an outline already", navigated, one, {}},
+        {"a bookmark beyond the last page", pages, {{"Too far", 1, {3, 700}}}, {}},
+        {"a link on a page beyond the last", pages, one, {{3, 60, 680, 260, 730, {0, 700}}}},
+        {"a link to a page before the first", pages, one, {{0, 60, 680, 260, 730, {-1, 700}}}},
     };
     for (const Case& c : cases) {
         std::string pdf = c.m_strPdf;
-        EXPECT_NE(AddNavigation(pdf, c.m_outline, {}), "") << c.m_strName;
+        EXPECT_NE(AddNavigation(pdf, c.m_outline, c.m_links), "") << c.m_strName;
         EXPECT_EQ(pdf, c.m_strPdf) << c.m_strName;
     }
 }

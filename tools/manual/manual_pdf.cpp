@@ -266,7 +266,7 @@ ManualResult WriteManualPdf(const QString& path, const QString& markdown,
                              {frontPages + h.m_nPage, PointsY(h.m_dTop) + 6}});
         }
     }
-    // The writer has finished the document; the update goes at its end.
+    // The writer has finished the document; the navigation joins it.
     std::string bytes = pdf.data().toStdString();
     if (const std::string error = AddNavigation(bytes, outline, links); !error.empty()) {
         result.m_strError = QString::fromStdString(error);

@@ -4,7 +4,8 @@
 //
 //   Markdown -> QTextDocument (styled for print, headings numbered, kept
 //   with what follows them) -> pages laid out for US Letter -> QPdfWriter
-//   -> bookmarks and contents links appended (pdf_navigation.h)
+//   -> bookmarks and contents links added, the whole rewritten by qpdf
+//   (pdf_navigation.h) -> the file, in one atomic replacement
 //
 // Every length of the text's formats is in pixels of 1/96 inch, as Qt's
 // text layout expects; the layout scales them to the PDF's resolution.

@@ -1,16 +1,15 @@
 #pragma once
 // Bookmarks and page links for a finished PDF. Qt's PDF writer makes pages
-// but neither an outline nor links within the document, so this appends an
-// incremental update, the PDF's own way of amending a file: new objects, a
-// new catalog that names the outline, a cross-reference section for them and
-// a trailer that points back to the original one. The bytes Qt wrote stay as
-// they are.
+// but neither an outline nor links within the document, so the qpdf library
+// opens what Qt wrote, adds the outline items and the link annotations as
+// objects of the document, and writes the whole again, with its small
+// objects packed into compressed object streams.
 //
 //   QPdfWriter -> bytes in memory -> AddNavigation(outline, links)
-//   -> bytes + update -> the file, written once
+//   -> qpdf: open, add objects, write to memory -> the file, written once
 //
-// The reader understands what Qt writes (a classic cross-reference table,
-// uncompressed dictionaries) and says so when it meets anything else.
+// A document that qpdf can read only by repairing it is refused: the input
+// is always Qt's own, so damage there is a fault to see, not to mend.
 
 #include <string>
 #include <vector>
@@ -43,9 +42,10 @@ struct PageLink {
     PdfPlace m_target;
 };
 
-// Appends the outline and the links to the PDF in `pdf`, and makes the
-// document open with the outline shown. Returns an empty text on success,
-// otherwise what went wrong; `pdf` is then unchanged.
+// Adds the outline and the links to the PDF in `pdf`, makes the document
+// open with the outline shown, and puts the rewritten document in `pdf`.
+// Returns an empty text on success, otherwise what went wrong; `pdf` is
+// then unchanged.
 std::string AddNavigation(std::string& pdf, const std::vector<OutlineEntry>& outline,
                           const std::vector<PageLink>& links);
 
