@@ -1,4 +1,4 @@
-#include "controls/table_text.h"
+#include "export/table_text.h"
 
 namespace vorn {
 
@@ -94,18 +94,25 @@ std::string HtmlTable(const TableText& table) {
     return out;
 }
 
-std::string CsvField(std::string_view text) {
+void AppendCsvField(std::string& out, std::string_view text) {
     const bool quoted = text.find_first_of(",\"\r\n") != std::string_view::npos ||
                         (!text.empty() && (text.front() == ' ' || text.back() == ' '));
-    if (!quoted)
-        return std::string(text);
-    std::string out = "\"";
+    if (!quoted) {
+        out += text;
+        return;
+    }
+    out += '"';
     for (char c : text) {
         if (c == '"')
             out += '"';
         out += c;
     }
     out += '"';
+}
+
+std::string CsvField(std::string_view text) {
+    std::string out;
+    AppendCsvField(out, text);
     return out;
 }
 
@@ -114,10 +121,20 @@ std::string CsvRecord(const std::vector<std::string>& fields) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
             out += ',';
-        out += CsvField(fields[i]);
+        AppendCsvField(out, fields[i]);
     }
     out += "\r\n";
     return out;
+}
+
+std::string SpreadsheetText(std::string_view text) {
+    const bool formula =
+        !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+    std::string safe;
+    if (formula)
+        safe += '\'';
+    safe += text;
+    return safe;
 }
 
 } // namespace vorn
