@@ -529,14 +529,31 @@ std::vector<std::string> TotalCells(const Totals& t, const Figures& f) {
 // held twice.
 class CsvOut {
 public:
-    CsvOut(const MotorReader& reader, const PrecisionSettings& precision)
+    CsvOut(const MotorReader& reader, const PrecisionSettings& precision, std::size_t expected)
         : m_figures(precision, true) {
+        m_strOut.reserve(expected);
         AppendRecord(Titles(reader));
     }
+    // Field by field: a hundred thousand motors make no table of texts.
     void Add(const Motor& m) {
-        std::vector<std::string> cells = Cells(m, m_figures);
-        cells[0] = SpreadsheetText(cells[0]);
-        AppendRecord(cells);
+        const Figures& f = m_figures;
+        if (StartsLikeAFormula(m.m_strName))
+            AppendCsvField(m_strOut, SpreadsheetText(m.m_strName));
+        else
+            AppendCsvField(m_strOut, m.m_strName);
+        m_strOut += ',';
+        if (m.m_solved)
+            m_strOut += QuantityName(*m.m_solved);
+        for (const std::optional<double>& q : m.m_quantity)
+            m_strOut.append(",").append(f.Number(q));
+        for (double v :
+             {m.m_dEfficiency, m.m_figures.m_dPowerIn, m.m_figures.m_dCurrent, m.m_figures.m_dLoss})
+            m_strOut.append(",").append(f.Number(v));
+        m_strOut.append(",").append(f.Number(m.m_energy));
+        m_strOut.append(",").append(f.Cost(m.m_cost));
+        m_strOut += ',';
+        AppendCsvField(m_strOut, m.m_strCostNote);
+        m_strOut += "\r\n";
     }
     std::string Finish(const Totals& totals) {
         AppendRecord(TotalCells(totals, m_figures));
@@ -678,7 +695,7 @@ BatchResult RunBatch(std::string_view csv, const BatchDefaults& defaults, Output
     // count of failures first.
     std::optional<CsvOut> csvOut;
     if (format == OutputFormat::Csv)
-        csvOut.emplace(motors, defaults.m_precision);
+        csvOut.emplace(motors, defaults.m_precision, csv.size() + csv.size() / 2);
     std::vector<Motor> kept;
     Totals totals;
     while (reader.Next(record)) {

@@ -8,6 +8,17 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// Where the field that starts at `from` ends: at a comma or a line end.
+std::size_t FieldEnd(std::string_view text, std::size_t from) {
+    while (from < text.size()) {
+        const char c = text[from];
+        if (c == ',' || c == '\r' || c == '\n')
+            break;
+        ++from;
+    }
+    return from;
+}
+
 bool Blank(const std::string& field) {
     return field.find_first_not_of(" \t") == std::string::npos;
 }
@@ -84,11 +95,12 @@ bool CsvReader::ReadRecord(Record& record) {
                 m_text[m_nPos] != '\n') {
                 record.m_strError = "text after the closing quote of a field";
                 // Go on with the next line.
-                m_nPos = std::min(m_text.find_first_of("\r\n", m_nPos), m_text.size());
+                while (m_nPos < m_text.size() && m_text[m_nPos] != '\r' && m_text[m_nPos] != '\n')
+                    ++m_nPos;
                 break;
             }
         } else {
-            const std::size_t stop = std::min(m_text.find_first_of(",\r\n", m_nPos), m_text.size());
+            const std::size_t stop = FieldEnd(m_text, m_nPos);
             field.assign(m_text.substr(m_nPos, stop - m_nPos));
             m_nPos = stop;
         }

@@ -95,8 +95,9 @@ std::string HtmlTable(const TableText& table) {
 }
 
 void AppendCsvField(std::string& out, std::string_view text) {
-    const bool quoted = text.find_first_of(",\"\r\n") != std::string_view::npos ||
-                        (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+    bool quoted = !text.empty() && (text.front() == ' ' || text.back() == ' ');
+    for (std::size_t i = 0; i < text.size() && !quoted; ++i)
+        quoted = text[i] == ',' || text[i] == '"' || text[i] == '\r' || text[i] == '\n';
     if (!quoted) {
         out += text;
         return;
@@ -127,11 +128,14 @@ std::string CsvRecord(const std::vector<std::string>& fields) {
     return out;
 }
 
+bool StartsLikeAFormula(std::string_view text) {
+    return !text.empty() &&
+           std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+}
+
 std::string SpreadsheetText(std::string_view text) {
-    const bool formula =
-        !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
     std::string safe;
-    if (formula)
+    if (StartsLikeAFormula(text))
         safe += '\'';
     safe += text;
     return safe;

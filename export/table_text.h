@@ -49,5 +49,7 @@ std::string CsvRecord(const std::vector<std::string>& fields);
 // apostrophe, which spreadsheets show as text and do not evaluate. Any
 // other text stays as it is. Never for the program's own figures.
 std::string SpreadsheetText(std::string_view text);
+// Whether SpreadsheetText would add the apostrophe.
+bool StartsLikeAFormula(std::string_view text);
 
 } // namespace vorn

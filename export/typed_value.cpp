@@ -1,5 +1,6 @@
 #include "export/typed_value.h"
 
+#include <array>
 #include <span>
 
 #include "core/calc_state.h"
@@ -98,17 +99,14 @@ int FindUnit(Quantity quantity, std::string_view name) {
 }
 
 int FirstStartUnit(Quantity quantity) {
-    // The window's first start, as CCalcState starts.
-    const CCalcState state;
-    switch (quantity) {
-    case Quantity::Speed:
-        return static_cast<int>(state.m_nSpeedUnit);
-    case Quantity::Torque:
-        return static_cast<int>(state.m_nTorqueUnit);
-    case Quantity::Power:
-        return static_cast<int>(state.m_nPowerUnit);
-    }
-    return 0;
+    // The window's first start, as CCalcState starts; asked once a value.
+    static const std::array<int, 3> units = [] {
+        const CCalcState state;
+        return std::array<int, 3>{static_cast<int>(state.m_nSpeedUnit),
+                                  static_cast<int>(state.m_nTorqueUnit),
+                                  static_cast<int>(state.m_nPowerUnit)};
+    }();
+    return units[static_cast<std::size_t>(quantity)];
 }
 
 ReadResult<TypedNumber> ReadNumber(std::string_view text) {
