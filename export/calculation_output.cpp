@@ -230,7 +230,7 @@ std::string CalculationJson(const CCalcState& state, const CalculationRequest& r
         if (!Known(state, q))
             continue;
         const QuantityView view = View(state, q);
-        json.BeginObject(QuantityName(q), true);
+        json.BeginObject(QuantityName(q));
         for (int unit = 0; unit < static_cast<int>(view.m_panes.size()); ++unit)
             json.Value(UnitName(q, unit), JsonFigure(view.m_panes[static_cast<std::size_t>(unit)]));
         json.EndObject();
