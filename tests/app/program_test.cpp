@@ -201,6 +201,35 @@ TEST_F(Program, TheCalculatorAnswersWithoutAWindowOrADisplay) {
     EXPECT_FALSE(SettingsFolderMade());
 }
 
+// The examples of the README are the program's answers: each code block
+// that starts with "$ vorn" is run in the source folder, as a reader would.
+TEST_F(Program, TheReadmesExamplesAreWhatItAnswers) {
+    QFile readme(QStringLiteral(VORN_SOURCE_DIR "/README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const QString fence = QStringLiteral("```\n$ vorn ");
+    int examples = 0;
+    for (qsizetype at = text.indexOf(fence); at >= 0; at = text.indexOf(fence, at + 1)) {
+        const qsizetype start = at + 6;
+        const qsizetype end = text.indexOf(QStringLiteral("\n```"), start);
+        ASSERT_GT(end, start);
+        const QString block = text.mid(start, end - start + 1);
+        const qsizetype lineEnd = block.indexOf(QLatin1Char('\n'));
+        const QStringList args = block.left(lineEnd).split(QLatin1Char(' ')).mid(1);
+        QProcess process;
+        process.setProcessEnvironment(m_env);
+        process.setWorkingDirectory(QStringLiteral(VORN_SOURCE_DIR));
+        process.start(QStringLiteral(VORN_PROGRAM), args);
+        ASSERT_TRUE(process.waitForFinished(kAnswerTimeoutMs));
+        EXPECT_EQ(process.exitCode(), 0) << args.join(' ').toStdString();
+        EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()).toStdString(),
+                  block.mid(lineEnd + 1).toStdString())
+            << args.join(' ').toStdString();
+        ++examples;
+    }
+    EXPECT_EQ(examples, 2);
+}
+
 TEST_F(Program, FindsTheManualOfTheBuild) {
     const Outcome run = Start({"--find-manual"});
     ASSERT_TRUE(run.m_bEnded);
