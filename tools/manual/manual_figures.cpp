@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "export/estimate_table.h"
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
 
@@ -155,8 +156,10 @@ void AddExample(FigureMap& f) {
     f["example.loss"] = row.m_strLoss;
     f["example.cost"] = row.m_strCost;
 
+    const auto& t = kEstimateColumns;
     std::string table = Header(
-        {"Eff (%)", "Current (Amps)", "Power In (Watts)", "Loss (Watts)", "Cost ($/yr)"}, "rrrrr");
+        {t[0].m_strTitle, t[1].m_strTitle, t[2].m_strTitle, t[3].m_strTitle, t[4].m_strTitle},
+        "rrrrr");
     for (const EstimateRow& r : s.m_rows)
         table += Row({r.m_strEff, r.m_strCurrent, r.m_strPowerIn, r.m_strLoss, r.m_strCost});
     f["example.table"] = table;
