@@ -495,6 +495,9 @@ std::vector<std::string> Titles(const MotorReader& reader) {
             "Note"};
 }
 
+// The cells of a motor's row, in the order of Titles.
+enum Cell : std::size_t { kNameCell = 0, kSolvedCell = 1 };
+
 std::vector<std::string> Cells(const Motor& m, const Figures& f) {
     return {m.m_strName,
             m.m_solved ? std::string(QuantityName(*m.m_solved)) : std::string(),
@@ -561,14 +564,7 @@ public:
     }
 
 private:
-    void AppendRecord(const std::vector<std::string>& cells) {
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (i > 0)
-                m_strOut += ',';
-            AppendCsvField(m_strOut, cells[i]);
-        }
-        m_strOut += "\r\n";
-    }
+    void AppendRecord(const std::vector<std::string>& cells) { m_strOut += CsvRecord(cells); }
     Figures m_figures;
     std::string m_strOut;
 };
@@ -590,25 +586,9 @@ std::string TextTable(const MotorReader& reader, const std::vector<Motor>& motor
         rows.back()[0] = OneLine(rows.back()[0]);
     }
     rows.push_back(TotalCells(totals, f));
-    std::vector<std::size_t> widths(rows.front().size());
-    for (const auto& row : rows)
-        for (std::size_t i = 0; i < row.size(); ++i)
-            widths[i] = std::max(widths[i], row[i].size());
-    std::string out;
-    for (const auto& row : rows) {
-        std::string line;
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (i > 0)
-                line += "  ";
-            const std::string pad(widths[i] - row[i].size(), ' ');
-            const bool left = i <= 1 || i + 1 == row.size();
-            line += left ? row[i] + pad : pad + row[i];
-        }
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-        out += line + "\n";
-    }
-    return out;
+    std::vector<bool> left(rows.front().size(), false);
+    left[kNameCell] = left[kSolvedCell] = left.back() = true;
+    return AlignedColumns(rows, left);
 }
 
 std::string JsonTable(const MotorReader& reader, const std::vector<Motor>& motors,

@@ -82,33 +82,6 @@ std::string_view SupplyCaption(SupplyType supply) {
                            : std::string_view();
 }
 
-// Columns of text: each column right-aligned to its widest cell, or left-
-// aligned where asked; two blanks between columns, none at a line's end.
-std::string Columns(const std::vector<std::vector<std::string>>& rows,
-                    const std::vector<bool>& leftAligned) {
-    std::vector<std::size_t> widths;
-    for (const auto& row : rows) {
-        widths.resize(std::max(widths.size(), row.size()));
-        for (std::size_t i = 0; i < row.size(); ++i)
-            widths[i] = std::max(widths[i], row[i].size());
-    }
-    std::string out;
-    for (const auto& row : rows) {
-        std::string line;
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (i > 0)
-                line += "  ";
-            const std::string pad(widths[i] - row[i].size(), ' ');
-            const bool left = i < leftAligned.size() && leftAligned[i];
-            line += left ? row[i] + pad : pad + row[i];
-        }
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-        out += line + "\n";
-    }
-    return out;
-}
-
 // A quantity of the answer: typed in or solved. Converting one quantity, or
 // estimating from the power alone, leaves the other two at nothing.
 bool Known(const CCalcState& s, Quantity q) {
@@ -135,7 +108,7 @@ std::string QuantitiesText(const CCalcState& s) {
                             std::string(UnitName(q, unit)), mark});
         }
     }
-    return Columns(rows, {true, false, true, true});
+    return AlignedColumns(rows, {true, false, true, true});
 }
 
 std::string EstimateText(const CCalcState& s) {
@@ -157,7 +130,7 @@ std::string EstimateText(const CCalcState& s) {
         cells[static_cast<std::size_t>(kEffColumn)] = TrimBlanks(cells[kEffColumn]);
         rows.push_back(std::move(cells));
     }
-    out += Columns(rows, {});
+    out += AlignedColumns(rows, {});
     const std::string figuresNote = FiguresNote(s);
     if (!figuresNote.empty())
         out += "No figures: " + figuresNote + "\n";

@@ -1,5 +1,7 @@
 #include "export/table_text.h"
 
+#include <algorithm>
+
 namespace vorn {
 
 namespace {
@@ -91,6 +93,39 @@ std::string HtmlTable(const TableText& table) {
     for (const auto& row : table.m_rows)
         AppendHtmlRow(out, table, row, "td");
     out += "</table>\n";
+    return out;
+}
+
+std::string AlignedColumns(const std::vector<std::vector<std::string>>& rows,
+                           const std::vector<bool>& leftAligned) {
+    // Characters, not bytes: a UTF-8 character has one lead byte.
+    const auto width = [](const std::string& text) {
+        std::size_t n = 0;
+        for (char c : text)
+            n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        return n;
+    };
+    std::vector<std::size_t> widths;
+    for (const auto& row : rows) {
+        widths.resize(std::max(widths.size(), row.size()));
+        for (std::size_t i = 0; i < row.size(); ++i)
+            widths[i] = std::max(widths[i], width(row[i]));
+    }
+    std::string out;
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i > 0)
+                line += "  ";
+            const std::string pad(widths[i] - width(row[i]), ' ');
+            const bool left = i < leftAligned.size() && leftAligned[i];
+            line += left ? row[i] + pad : pad + row[i];
+        }
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        out += line;
+        out += '\n';
+    }
     return out;
 }
 

@@ -34,6 +34,12 @@ std::string TabSeparated(const TableText& table);
 // A complete HTML table, titles as header cells; every text escaped.
 std::string HtmlTable(const TableText& table);
 
+// The rows as columns for a terminal: each column as wide as its widest
+// cell in characters, a cell right-aligned unless its column is in
+// `leftAligned`, two blanks between columns and none at a line's end.
+std::string AlignedColumns(const std::vector<std::vector<std::string>>& rows,
+                           const std::vector<bool>& leftAligned);
+
 // The field as RFC 4180 writes it: in double quotes, with its quotes
 // doubled, when it holds a comma, a quote, a line break or a blank at
 // either end; else as it is.

@@ -47,16 +47,6 @@ std::string Run(const CommandExample& example) {
     return block + "```\n";
 }
 
-std::string Escaped(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (std::string_view("\\`*_[]<>|").find(c) != std::string_view::npos)
-            out += '\\';
-        out += c;
-    }
-    return out;
-}
-
 } // namespace
 
 const std::vector<CommandExample>& CommandExamples() {
@@ -93,8 +83,8 @@ FigureMap CommandFigures() {
         if (!spec.m_strValue.empty())
             option.append(" ").append(spec.m_strValue);
         option += "`";
-        table +=
-            "| " + option + " | " + Escaped(spec.m_strHelp) + " | `" + spec.m_strExample + "` |\n";
+        table += "| " + option + " | " + MarkdownText(spec.m_strHelp) + " | `" + spec.m_strExample +
+                 "` |\n";
     }
     figures["cli.options"] = table;
     return figures;

@@ -11,23 +11,12 @@ namespace vorn::manual {
 
 namespace {
 
-// Characters that would start emphasis, a link, HTML or a table cell.
-std::string Escape(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (std::string_view("\\`*_[]<>|").find(c) != std::string_view::npos)
-            out += '\\';
-        out += c;
-    }
-    return out;
-}
-
 // An empty cell holds a no-break space: the Markdown reader would otherwise
 // run the row's cells together.
 std::string Row(std::initializer_list<std::string_view> cells) {
     std::string row = "|";
     for (std::string_view cell : cells)
-        row.append(" ").append(cell.empty() ? "\u00a0" : Escape(cell)).append(" |");
+        row.append(" ").append(cell.empty() ? "\u00a0" : MarkdownText(cell)).append(" |");
     return row + "\n";
 }
 
@@ -228,6 +217,16 @@ void AddMnemonics(FigureMap& f) {
 }
 
 } // namespace
+
+std::string MarkdownText(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (std::string_view("\\`*_[]<>|").find(c) != std::string_view::npos)
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
 
 std::string ExactText(double value) {
     char buffer[64];
