@@ -4,6 +4,10 @@
 #include <iterator>
 #include <string_view>
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
 #include "app/build_info.h"
 
 namespace vorn::app {
@@ -18,18 +22,10 @@ struct Option {
 
 // In order of precedence.
 constexpr Option kOptions[] = {
-    {"-h", "--help", StartAction::Help},
-    {"-v", "--version", StartAction::Version},
-    {"", "--find-manual", StartAction::FindManual},
+    {"h", "help", StartAction::Help},
+    {"v", "version", StartAction::Version},
+    {"", "find-manual", StartAction::FindManual},
 };
-
-int Precedence(StartAction action) {
-    for (std::size_t i = 0; i < std::size(kOptions); ++i) {
-        if (kOptions[i].m_action == action)
-            return static_cast<int>(i);
-    }
-    return static_cast<int>(std::size(kOptions));
-}
 
 // The options that Qt's application objects and its X11 platform take out
 // of the command line, written with one dash; Qt accepts two as well.
@@ -44,49 +40,165 @@ constexpr std::string_view kToolkitFlags[] = {
 };
 constexpr std::string_view kToolkitPrefixes[] = {"-qmljsdebugger=", "-dialogs="};
 
-} // namespace
-
-std::vector<std::string> WithoutToolkitOptions(const std::vector<std::string>& args) {
-    std::vector<std::string> left;
+// Which of the arguments are the toolkit's own or their values.
+std::vector<bool> ToolkitArguments(const std::vector<std::string>& args) {
+    std::vector<bool> toolkit(args.size(), false);
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
+        // "--title" is the calculator's own option; "-title" the toolkit's.
+        if (arg == "--title")
+            continue;
         if (arg.starts_with("--") && arg.size() > 2)
             arg.remove_prefix(1);
         const std::string_view name = arg.substr(0, arg.find('='));
         const bool withValue =
             std::find(std::begin(kToolkitOptionsWithValue), std::end(kToolkitOptionsWithValue),
                       name) != std::end(kToolkitOptionsWithValue);
-        if (withValue && name.size() < arg.size())
-            continue; // -style=fusion
+        if (withValue && name.size() < arg.size()) {
+            toolkit[i] = true; // -style=fusion
+            continue;
+        }
         if (withValue && i + 1 < args.size()) {
-            ++i; // -style fusion
+            toolkit[i] = toolkit[i + 1] = true; // -style fusion
+            ++i;
             continue;
         }
         const bool flag = std::find(std::begin(kToolkitFlags), std::end(kToolkitFlags), arg) !=
                           std::end(kToolkitFlags);
         const bool prefixed = std::any_of(std::begin(kToolkitPrefixes), std::end(kToolkitPrefixes),
                                           [arg](std::string_view p) { return arg.starts_with(p); });
-        if (flag || prefixed)
-            continue;
-        left.push_back(args[i]);
+        toolkit[i] = flag || prefixed;
     }
+    return toolkit;
+}
+
+std::vector<std::string> Utf8(const QStringList& args) {
+    std::vector<std::string> out;
+    for (const QString& arg : args)
+        out.push_back(arg.toStdString());
+    return out;
+}
+
+// The option's name in an argument: "--speed=10" and "-speed" name "speed".
+QString NameIn(const QString& arg) {
+    QString name = arg;
+    while (name.startsWith(QLatin1Char('-')))
+        name.remove(0, 1);
+    return name.left(name.indexOf(QLatin1Char('=')));
+}
+
+CommandLine Bad(const QString& argument, std::string problem = {}) {
+    CommandLine line;
+    line.m_action = StartAction::BadArgument;
+    line.m_strBadArgument = argument.toStdString();
+    line.m_strProblem = std::move(problem);
+    return line;
+}
+
+QString Latin(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The argument that Qt's parser complained of without naming it as
+// unknown: an option that lacks its value, or a flag given one.
+CommandLine Misused(const QStringList& args, const QString& error) {
+    const qsizetype open = error.indexOf(QLatin1Char('\''));
+    const qsizetype close = error.indexOf(QLatin1Char('\''), open + 1);
+    const QString named = error.mid(open + 1, close - open - 1);
+    const bool missing = error.contains(QLatin1String("Missing"), Qt::CaseInsensitive);
+    for (const QString& arg : args) {
+        if (arg == named || arg.startsWith(named + QLatin1Char('=')))
+            return Bad(arg, missing ? "needs a value" : "takes no value");
+    }
+    return Bad(named, missing ? "needs a value" : "takes no value");
+}
+
+} // namespace
+
+std::vector<std::string> WithoutToolkitOptions(const std::vector<std::string>& args) {
+    const std::vector<bool> toolkit = ToolkitArguments(args);
+    std::vector<std::string> left;
+    for (std::size_t i = 0; i < args.size(); ++i)
+        if (!toolkit[i])
+            left.push_back(args[i]);
     return left;
 }
 
-CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+QStringList WithoutToolkitOptions(const QStringList& args) {
+    const std::vector<bool> toolkit = ToolkitArguments(Utf8(args));
+    QStringList left;
+    for (qsizetype i = 0; i < args.size(); ++i)
+        if (!toolkit[static_cast<std::size_t>(i)])
+            left.push_back(args[i]);
+    return left;
+}
+
+CommandLine ParseCommandLine(const QStringList& args) {
+    // A lone "--" would end the options; nothing after it is ours either.
+    for (const QString& arg : args)
+        if (arg == QLatin1String("--"))
+            return Bad(arg);
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const Option& option : kOptions) {
+        QStringList names;
+        if (!option.m_strShort.empty())
+            names << Latin(option.m_strShort);
+        names << Latin(option.m_strLong);
+        parser.addOption(QCommandLineOption(names));
+    }
+    for (const cli::OptionSpec& spec : cli::OptionTable()) {
+        const QString name = Latin(spec.m_strName);
+        parser.addOption(spec.m_strValue.empty()
+                             ? QCommandLineOption(name)
+                             : QCommandLineOption(name, QString(), Latin(spec.m_strValue)));
+    }
+    if (!parser.parse(QStringList{QStringLiteral("vorn")} + args)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        for (const QString& arg : args)
+            if (arg.startsWith(QLatin1Char('-')) && unknown.contains(NameIn(arg)))
+                return Bad(arg);
+        return Misused(args, parser.errorText());
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return Bad(parser.positionalArguments().front());
+
     CommandLine line;
-    for (const std::string& arg : args) {
-        const Option* known = nullptr;
-        for (const Option& option : kOptions) {
-            if (arg == option.m_strLong || (!option.m_strShort.empty() && arg == option.m_strShort))
-                known = &option;
+    for (const cli::OptionSpec& spec : cli::OptionTable()) {
+        const QString name = Latin(spec.m_strName);
+        if (!parser.isSet(name))
+            continue;
+        if (spec.m_pFlag) {
+            line.m_options.*spec.m_pFlag = true;
+            continue;
         }
-        if (!known)
-            return {StartAction::BadArgument, arg};
-        if (Precedence(known->m_action) < Precedence(line.m_action))
-            line.m_action = known->m_action;
+        const QStringList values = parser.values(name);
+        if (values.size() > 1)
+            return Bad(QStringLiteral("--") + name, "is given more than once");
+        line.m_options.*spec.m_pValue = values.front();
+    }
+    for (const Option& option : kOptions) {
+        if (parser.isSet(Latin(option.m_strLong))) {
+            line.m_action = option.m_action;
+            break;
+        }
+    }
+    if (cli::AnyGiven(line.m_options)) {
+        if (line.m_action == StartAction::FindManual)
+            return Bad(QStringLiteral("--find-manual"),
+                       "does not go with the calculator's options");
+        if (line.m_action == StartAction::Window)
+            line.m_action = StartAction::Calculate;
     }
     return line;
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    QStringList list;
+    for (const std::string& arg : args)
+        list.push_back(QString::fromLocal8Bit(arg.data(), static_cast<qsizetype>(arg.size())));
+    return ParseCommandLine(list);
 }
 
 std::vector<std::string> Arguments(int argc, const char* const* argv) {
@@ -96,18 +208,34 @@ std::vector<std::string> Arguments(int argc, const char* const* argv) {
     return args;
 }
 
+QStringList ApplicationArguments() {
+    QStringList args = QCoreApplication::arguments();
+    if (!args.isEmpty())
+        args.removeFirst();
+    return args;
+}
+
 std::string VersionText() {
     return std::string("Vorn Calculator ") + kVersion + "\n";
 }
 
 std::string UsageText() {
-    return "Usage: vorn [OPTION]\n"
+    return "Usage: vorn [OPTION]...\n"
            "Solves the shaft speed, torque or power of an electric motor and estimates\n"
-           "its electrical input. Without an option, it opens the calculator window.\n"
+           "its electrical input. Without an option, it opens the calculator window;\n"
+           "the options answer on the terminal and open no window.\n"
            "\n"
            "  -h, --help         show this help and exit\n"
            "  -v, --version      show the name and version and exit\n"
-           "      --find-manual  show where Help finds the user manual and exit\n";
+           "      --find-manual  show where Help finds the user manual and exit\n" +
+           cli::OptionsUsage() +
+           "\n"
+           "Examples:\n"
+           "  vorn --speed 1750rpm --torque 10lb-in\n"
+           "  vorn --power 1hp --supply 3ph --voltage 480 --power-factor .85 --format csv\n"
+           "  vorn --batch motors.csv --voltage 480 --supply 3ph --power-factor .85\n"
+           "\n"
+           "Exit status: 0 done, 1 a file or a row of a batch failed, 2 bad usage.\n";
 }
 
 int Answer(const CommandLine& line, std::FILE* out, std::FILE* err) {
@@ -119,14 +247,20 @@ int Answer(const CommandLine& line, std::FILE* out, std::FILE* err) {
         std::fputs(VersionText().c_str(), out);
         return 0;
     case StartAction::BadArgument: {
-        const bool option = line.m_strBadArgument.starts_with('-');
-        const std::string what = option ? "unknown option" : "unexpected argument";
-        std::fprintf(err, "vorn: %s '%s'\n", what.c_str(), line.m_strBadArgument.c_str());
+        if (!line.m_strProblem.empty()) {
+            std::fprintf(err, "vorn: option '%s' %s\n", line.m_strBadArgument.c_str(),
+                         line.m_strProblem.c_str());
+        } else {
+            const bool option = line.m_strBadArgument.starts_with('-');
+            const std::string what = option ? "unknown option" : "unexpected argument";
+            std::fprintf(err, "vorn: %s '%s'\n", what.c_str(), line.m_strBadArgument.c_str());
+        }
         std::fputs(UsageText().c_str(), err);
         return kExitBadUsage;
     }
     case StartAction::Window:
     case StartAction::FindManual:
+    case StartAction::Calculate:
         break;
     }
     return 0;

@@ -1,18 +1,29 @@
 #pragma once
 // What the command line asks of the program. With no argument it opens the
-// calculator window; the few options it knows answer on the terminal.
+// calculator window; --help, --version and --find-manual answer on the
+// terminal; the calculator's options (cli/options.h) answer without the
+// window.
 //
 //   argv -> WithoutToolkitOptions -> ParseCommandLine -> --help, --version,
-//           an unknown argument: answered before a display is needed
+//           a mistake: answered before any application object is made
+//        -> the calculator's options: cli::Run, with a QCoreApplication, or
+//           a QGuiApplication on the offscreen platform for --report; the
+//           arguments are read again from the application, which has them
+//           whole on every platform
 //        -> QApplication takes out Qt's own options (-platform, -style, ...)
 //        -> ParseCommandLine again -> the window, --find-manual, or an
 //           unknown argument: the usage on standard error, status 2, no window
 //
-// Plain C++, so that the answers are the same with or without a display.
+// QCommandLineParser reads the line; it needs no application object and no
+// display, so the answers are the same with or without one.
 
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include <QStringList>
+
+#include "cli/options.h"
 
 namespace vorn::app {
 
@@ -21,27 +32,37 @@ enum class StartAction {
     Help,        // -h, --help: the usage on standard output
     Version,     // -v, --version: name and version on standard output
     FindManual,  // --find-manual: where "Help" finds the manual
+    Calculate,   // the calculator's options: answered without the window
     BadArgument, // anything else: the usage on standard error
 };
 
 struct CommandLine {
     StartAction m_action = StartAction::Window;
     std::string m_strBadArgument; // the first argument not understood
+    std::string m_strProblem;     // what is wrong with it, when it is no unknown option
+    cli::Options m_options;       // the calculator's options, for Calculate
 };
 
 // Reads the arguments after the program's name. One argument that is not
 // understood makes the whole line bad; otherwise help wins over version,
-// and version over --find-manual.
+// and version over --find-manual and the calculator's options, which do not
+// go together.
+CommandLine ParseCommandLine(const QStringList& args);
+// The same for arguments in the local 8-bit encoding, as main receives them.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 // The arguments after the program's name.
 std::vector<std::string> Arguments(int argc, const char* const* argv);
+// The same from the application object, which has them as the system gave
+// them (UTF-16 on Windows).
+QStringList ApplicationArguments();
 
 // The arguments without the options that the toolkit itself reads (-platform
 // offscreen, -style=fusion, --display :1, ...) and their values, so that a
 // line can be judged before the toolkit connects to a display. An option
 // that needs a value and is the last argument is kept, to be refused.
 std::vector<std::string> WithoutToolkitOptions(const std::vector<std::string>& args);
+QStringList WithoutToolkitOptions(const QStringList& args);
 
 // "Vorn Calculator 1.6.1" and a line feed.
 std::string VersionText();
@@ -52,7 +73,7 @@ std::string UsageText();
 inline constexpr int kExitBadUsage = 2;
 
 // Writes the answer of Help, Version or BadArgument and gives the exit
-// status; the other actions are no answer and write nothing (status 0).
+// status; the other actions are no answer here and write nothing (status 0).
 int Answer(const CommandLine& line, std::FILE* out, std::FILE* err);
 
 } // namespace vorn::app

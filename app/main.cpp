@@ -2,15 +2,20 @@
 // The settings file lives in the user's configuration folder; the window
 // reads it when it starts and writes it when it closes, then the process ends.
 // The options of the command line (app/command_line.h) answer on the
-// terminal and open no window.
+// terminal and open no window: --help and --version at once, the
+// calculator's options through cli::Run.
 
 #include <cstdio>
+#include <memory>
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include "app/command_line.h"
+#include "app/display_guard.h"
 #include "app/identity.h"
 #include "app/manual_check.h"
+#include "cli/run.h"
 #include "platform/console_companion.h"
 #include "platform/standard_streams.h"
 #include "res/resource_ids.h"
@@ -18,6 +23,52 @@
 #include "settings/settings_file.h"
 #include "settings/settings_path.h"
 #include "window/vorn_dlg.h"
+
+namespace {
+
+// On the command line the answer and its own failures own standard error:
+// the toolkit's notes (a runtime folder not set, a font substituted) are
+// left out there, and only its errors are said, in the program's form.
+void ToolkitErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg)
+        return;
+    vorn::cli::WriteAll(stderr, "vorn: " + message.toStdString() + "\n");
+}
+
+// The calculator's options, answered without the window. The arguments are
+// read again from an application object, which has them whole; a report
+// then gets an application of its own on the offscreen platform, whatever
+// the environment says, so that it needs no display.
+int Calculate(int argc, char* argv[]) {
+    using namespace vorn;
+    qInstallMessageHandler(ToolkitErrorsOnly);
+    app::CommandLine line;
+    {
+        QCoreApplication core(argc, argv);
+        line = app::ParseCommandLine(app::WithoutToolkitOptions(app::ApplicationArguments()));
+    }
+    if (line.m_action != app::StartAction::Calculate)
+        return app::Answer(line, stdout, stderr);
+
+    std::unique_ptr<QCoreApplication> application;
+    char platform[] = "-platform";
+    char offscreen[] = "offscreen";
+    char* drawArgv[] = {argv[0], platform, offscreen, nullptr};
+    int drawArgc = 3;
+    if (cli::NeedsGraphics(line.m_options))
+        application = std::make_unique<QApplication>(drawArgc, drawArgv);
+    else
+        application = std::make_unique<QCoreApplication>(argc, argv);
+
+    cli::Streams streams;
+    streams.m_readInput = cli::ReadStandardInput;
+    const int status = cli::Run(line.m_options, streams);
+    const bool written = cli::WriteAll(stdout, streams.m_strOut);
+    cli::WriteAll(stderr, streams.m_strErr);
+    return written ? status : cli::kExitFailed;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     using vorn::app::StartAction;
@@ -29,10 +80,14 @@ int main(int argc, char* argv[]) {
     // for Qt.
     const vorn::app::CommandLine early = vorn::app::ParseCommandLine(
         vorn::app::WithoutToolkitOptions(vorn::app::Arguments(argc, argv)));
+    if (early.m_action == StartAction::Calculate)
+        return Calculate(argc, argv);
     if (early.m_action != StartAction::Window && early.m_action != StartAction::FindManual)
         return vorn::app::Answer(early, stdout, stderr);
 
+    vorn::app::DisplayGuard guard;
     QApplication app(argc, argv);
+    guard.Release();
     const vorn::app::CommandLine line =
         vorn::app::ParseCommandLine(vorn::app::Arguments(argc, argv));
     if (line.m_action != StartAction::Window && line.m_action != StartAction::FindManual)

@@ -31,7 +31,7 @@
 
 #include "controls/skin_horizontal_scrollbar.h"
 #include "controls/skin_verticle_scrollbar.h"
-#include "controls/table_text.h"
+#include "export/table_text.h"
 
 namespace vorn {
 

@@ -17,6 +17,35 @@ bool IsValid(CalcMode mode) {
     return i >= 0 && i < static_cast<int>(kModeTable.size());
 }
 
+// The groupings below are part of the result: they fix the last bit.
+double SolveSpeed(double power, double torque, SpeedUnit speedUnit, TorqueUnit torqueUnit,
+                  PowerUnit powerUnit) {
+    return (((power * PowerFactor(powerUnit)) * SpeedFactor(speedUnit)) * kK) /
+           ((torque * TorqueFactor(torqueUnit)) * kH);
+}
+
+double SolveTorque(double power, double speed, SpeedUnit speedUnit, TorqueUnit torqueUnit,
+                   PowerUnit powerUnit) {
+    return (((power * PowerFactor(powerUnit)) * SpeedFactor(speedUnit)) * kK) /
+           ((speed * TorqueFactor(torqueUnit)) * kH);
+}
+
+double SolvePower(double speed, double torque, SpeedUnit speedUnit, TorqueUnit torqueUnit,
+                  PowerUnit powerUnit) {
+    return (((speed * torque) * TorqueFactor(torqueUnit)) * kH) /
+           ((SpeedFactor(speedUnit) * kK) * PowerFactor(powerUnit));
+}
+
+std::string ModeName(CalcMode mode) {
+    if (!IsValid(mode))
+        return {};
+    std::string name;
+    for (char c : kModeTable[static_cast<std::size_t>(mode)].m_strCaption)
+        if (c != '&')
+            name += c;
+    return name;
+}
+
 CCalcState::CCalcState(NotifyUser notify) : m_notify(std::move(notify)) {
     m_rows.reserve(kEstimateRows);
 }
@@ -24,18 +53,13 @@ CCalcState::CCalcState(NotifyUser notify) : m_notify(std::move(notify)) {
 // --- Mechanical calculation -------------------------------------------------
 
 void CCalcState::Recalculate() {
-    const double sf = SpeedFactor(m_nSpeedUnit);
-    const double tf = TorqueFactor(m_nTorqueUnit);
-    const double pf = PowerFactor(m_nPowerUnit);
-
-    // The groupings below are part of the result: they fix the last bit.
     switch (m_nMode) {
     case CalcMode::TorqueAndPower:
         if (m_dTorque == 0.0) {
             m_strSpeed.clear();
             m_dSpeed = 0;
         } else {
-            m_dSpeed = (((m_dPower * pf) * sf) * kK) / ((m_dTorque * tf) * kH);
+            m_dSpeed = SolveSpeed(m_dPower, m_dTorque, m_nSpeedUnit, m_nTorqueUnit, m_nPowerUnit);
             m_strSpeed = FormatNumber(m_dSpeed, m_precision);
         }
         break;
@@ -44,7 +68,7 @@ void CCalcState::Recalculate() {
             m_strTorque.clear();
             m_dTorque = 0;
         } else {
-            m_dTorque = (((m_dPower * pf) * sf) * kK) / ((m_dSpeed * tf) * kH);
+            m_dTorque = SolveTorque(m_dPower, m_dSpeed, m_nSpeedUnit, m_nTorqueUnit, m_nPowerUnit);
             m_strTorque = FormatNumber(m_dTorque, m_precision);
         }
         break;
@@ -53,7 +77,7 @@ void CCalcState::Recalculate() {
             m_strPower.clear();
             m_dPower = 0;
         } else {
-            m_dPower = (((m_dSpeed * m_dTorque) * tf) * kH) / ((sf * kK) * pf);
+            m_dPower = SolvePower(m_dSpeed, m_dTorque, m_nSpeedUnit, m_nTorqueUnit, m_nPowerUnit);
             m_strPower = FormatNumber(m_dPower, m_precision);
         }
         break;
@@ -299,28 +323,7 @@ void CCalcState::OnScheduleEdited(std::string_view hrDay, std::string_view dayWk
 }
 
 void CCalcState::UpdateSchedule() {
-    OperatingSchedule& s = m_schedule;
-    s.m_nError = NoError;
-    s.m_dHrDay = ParseNumber(s.m_strHrDay);
-    s.m_dDayWk = ParseNumber(s.m_strDayWk);
-    s.m_dWkYr = ParseNumber(s.m_strWkYr);
-    s.m_dDollarKw = ParseNumber(s.m_strDollarKw);
-
-    if (s.m_dHrDay > 0 && s.m_dDayWk > 0 && s.m_dWkYr > 0 && s.m_dHrDay <= kMaxHrDay &&
-        s.m_dDayWk <= kMaxDayWk && s.m_dWkYr <= kMaxWkYr) {
-        s.m_dHrYr = (s.m_dDayWk * s.m_dHrDay) * s.m_dWkYr;
-        s.m_strHrYr = FormatNumber(s.m_dHrYr, PrecisionType::Fixed, 0, true);
-        s.m_bCostValid = s.m_dDollarKw > 0;
-    } else {
-        if (s.m_dHrDay > kMaxHrDay)
-            s.m_nError = HrDayError;
-        else if (s.m_dDayWk > kMaxDayWk)
-            s.m_nError = DayWkError;
-        else if (s.m_dWkYr > kMaxWkYr)
-            s.m_nError = WkYrError;
-        s.m_strHrYr.assign(1, '0'); // (assigning "0" trips a false -Wrestrict in GCC 12)
-        s.m_bCostValid = false;
-    }
+    EvaluateSchedule(m_schedule);
     RebuildEstimate();
 }
 
@@ -344,8 +347,6 @@ void CCalcState::RebuildEstimate() {
 
     const bool values = EstimateHasValues();
     const bool costs = values && m_schedule.m_bCostValid;
-    const bool threePhase = m_nSupply == SupplyType::ThreePhase;
-    const double p = m_dOutputWatts;
 
     for (int r = 0; r < kEstimateRows; ++r) {
         EstimateRow& row = m_rows.emplace_back();
@@ -358,24 +359,14 @@ void CCalcState::RebuildEstimate() {
             row.m_strCost = ScheduleErrorText(m_schedule.m_nError, r);
             continue;
         }
-        const double e = RowEfficiency(r);
-        const double perPhase = (m_dPowerFactor * m_dVoltage) * e;
-        const double current = threePhase ? (p * 100) / (perPhase * kSqrt3) : (p * 100) / perPhase;
-        const double powerIn = (p * 100) / e;
-        const double loss = r == 0 ? 0.0 : powerIn - p;
-        row.m_strCurrent = FormatNumber(current, m_precision);
-        row.m_strPowerIn = FormatNumber(powerIn, m_precision);
-        row.m_strLoss = FormatNumber(loss, m_precision);
-        if (costs) {
-            const double cost =
-                ((m_schedule.m_dHrYr * powerIn) * m_schedule.m_dDollarKw) / kWattsPerKw;
-            row.m_strCost = '$';
-            row.m_strCost += cost > kScientificCostAbove
-                                 ? FormatNumber(cost, PrecisionType::Scientific, 4, true)
-                                 : FormatNumber(cost, PrecisionType::Fixed, 2, true);
-        } else {
-            row.m_strCost = ScheduleErrorText(m_schedule.m_nError, r);
-        }
+        const EstimateFigures f =
+            EstimateAt(m_dOutputWatts, m_dVoltage, m_dPowerFactor, m_nSupply, RowEfficiency(r));
+        row.m_strCurrent = FormatNumber(f.m_dCurrent, m_precision);
+        row.m_strPowerIn = FormatNumber(f.m_dPowerIn, m_precision);
+        row.m_strLoss = FormatNumber(f.m_dLoss, m_precision);
+        row.m_strCost =
+            costs ? CostText(YearlyCost(m_schedule.m_dHrYr, f.m_dPowerIn, m_schedule.m_dDollarKw))
+                  : std::string(ScheduleErrorText(m_schedule.m_nError, r));
     }
 }
 

@@ -40,12 +40,26 @@ struct ModeInfo {
 };
 extern const std::array<ModeInfo, 5> kModeTable;
 
+// The mode's caption as words, without its mnemonic mark ("Speed and
+// Torque"); empty for a mode outside the table.
+std::string ModeName(CalcMode mode);
+
 // Shows a message to the user (a message box with an OK button).
 using NotifyUser = std::function<void(const std::string&)>;
 
 // Solution constants: hp x K = lb-ft x rpm, and watts per horsepower.
 inline constexpr double kK = 5252.113122032546;
 inline constexpr double kH = 745.6998715822702;
+
+// The third quantity from the two known ones, each value in its selected
+// unit and the result in the selected unit of the solved quantity. The
+// divisor's value (the torque, the speed, either) must not be 0.
+double SolveSpeed(double power, double torque, SpeedUnit speedUnit, TorqueUnit torqueUnit,
+                  PowerUnit powerUnit);
+double SolveTorque(double power, double speed, SpeedUnit speedUnit, TorqueUnit torqueUnit,
+                   PowerUnit powerUnit);
+double SolvePower(double speed, double torque, SpeedUnit speedUnit, TorqueUnit torqueUnit,
+                  PowerUnit powerUnit);
 
 class CCalcState {
 public:

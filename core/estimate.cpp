@@ -1,5 +1,7 @@
 #include "core/estimate.h"
 
+#include "core/number_format.h"
+
 namespace vorn {
 
 const std::array<SupplyInfo, 3> kSupplyTable = {{
@@ -62,6 +64,58 @@ std::string_view ScheduleErrorText(int error, int row) {
         return limit[error - 1];
     default:
         return {};
+    }
+}
+
+EstimateFigures EstimateAt(double outputWatts, double voltage, double powerFactor,
+                           SupplyType supply, double efficiency) {
+    // The groupings are part of the result: they fix the last bit.
+    const double p = outputWatts;
+    const double perPhase = (powerFactor * voltage) * efficiency;
+    EstimateFigures f;
+    f.m_dCurrent =
+        supply == SupplyType::ThreePhase ? (p * 100) / (perPhase * kSqrt3) : (p * 100) / perPhase;
+    f.m_dPowerIn = (p * 100) / efficiency;
+    f.m_dLoss = efficiency == 100.0 ? 0.0 : f.m_dPowerIn - p;
+    return f;
+}
+
+double YearlyEnergy(double hoursPerYear, double powerIn) {
+    return (hoursPerYear * powerIn) / kWattsPerKw;
+}
+
+double YearlyCost(double hoursPerYear, double powerIn, double pricePerKwh) {
+    return ((hoursPerYear * powerIn) * pricePerKwh) / kWattsPerKw;
+}
+
+std::string CostText(double cost) {
+    std::string text(1, '$');
+    text += cost > kScientificCostAbove ? FormatNumber(cost, PrecisionType::Scientific, 4, true)
+                                        : FormatNumber(cost, PrecisionType::Fixed, 2, true);
+    return text;
+}
+
+void EvaluateSchedule(OperatingSchedule& s) {
+    s.m_nError = NoError;
+    s.m_dHrDay = ParseNumber(s.m_strHrDay);
+    s.m_dDayWk = ParseNumber(s.m_strDayWk);
+    s.m_dWkYr = ParseNumber(s.m_strWkYr);
+    s.m_dDollarKw = ParseNumber(s.m_strDollarKw);
+
+    if (s.m_dHrDay > 0 && s.m_dDayWk > 0 && s.m_dWkYr > 0 && s.m_dHrDay <= kMaxHrDay &&
+        s.m_dDayWk <= kMaxDayWk && s.m_dWkYr <= kMaxWkYr) {
+        s.m_dHrYr = (s.m_dDayWk * s.m_dHrDay) * s.m_dWkYr;
+        s.m_strHrYr = FormatNumber(s.m_dHrYr, PrecisionType::Fixed, 0, true);
+        s.m_bCostValid = s.m_dDollarKw > 0;
+    } else {
+        if (s.m_dHrDay > kMaxHrDay)
+            s.m_nError = HrDayError;
+        else if (s.m_dDayWk > kMaxDayWk)
+            s.m_nError = DayWkError;
+        else if (s.m_dWkYr > kMaxWkYr)
+            s.m_nError = WkYrError;
+        s.m_strHrYr.assign(1, '0'); // (assigning "0" trips a false -Wrestrict in GCC 12)
+        s.m_bCostValid = false;
     }
 }
 

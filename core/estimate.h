@@ -68,6 +68,30 @@ constexpr double RowEfficiency(int row) {
 // (" 100.0", "  95.0", ...). Rows outside 0..18 give an empty text.
 std::string_view EfficiencyText(int row);
 
+// The electrical side of a motor that gives `outputWatts` at `efficiency`
+// percent, from a supply of `voltage` and `powerFactor`: the current per
+// phase, the input power and the loss, which is exactly 0 at 100 %. The
+// figures of every row of the window's table, and of a motor of a batch.
+struct EstimateFigures {
+    double m_dCurrent = 0;
+    double m_dPowerIn = 0;
+    double m_dLoss = 0;
+};
+EstimateFigures EstimateAt(double outputWatts, double voltage, double powerFactor,
+                           SupplyType supply, double efficiency);
+
+// The energy a year in kWh, and its cost, for `powerIn` watts drawn for
+// `hoursPerYear` hours at `pricePerKwh`.
+double YearlyEnergy(double hoursPerYear, double powerIn);
+double YearlyCost(double hoursPerYear, double powerIn, double pricePerKwh);
+
+// "$" and the cost: two places, or scientific with four above 10,000,000.
+std::string CostText(double cost);
+
+// Reads the schedule's four texts into its values, the hours per year with
+// their text, whether costs can be shown, and which limit is exceeded.
+void EvaluateSchedule(OperatingSchedule& schedule);
+
 // The cost column's text of row r while the schedule has the given error
 // (rows 1, 3, 5 and 7 spell it out; the rest are empty up to row 8, then "---").
 std::string_view ScheduleErrorText(int error, int row);

@@ -219,35 +219,49 @@ std::string FormatNumber(double value, const PrecisionSettings& precision) {
     return FormatNumber(value, precision.m_nType, precision.m_nPlaces, precision.m_bCommas);
 }
 
-double ParseNumber(std::string_view text) {
+namespace {
+
+// The parts of the number at the start of a text, as ParseNumber reads it.
+struct NumberScan {
+    const char* m_pEnd = nullptr; // one past the last character read
+    bool m_bNumber = false;       // false: no digit, the text reads as 0
+    bool m_bNegative = false;
+    const char* intBegin = nullptr;
+    const char* intEnd = nullptr;
+    const char* fracBegin = nullptr;
+    const char* fracEnd = nullptr;
+    const char* expBegin = nullptr; // null without an exponent
+    const char* expEnd = nullptr;
+    bool expNegative = false;
+};
+
+NumberScan ScanNumber(std::string_view text) {
+    NumberScan s;
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p < end && IsBlank(*p))
         ++p;
-    bool negative = false;
     if (p < end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
+        s.m_bNegative = *p == '-';
         ++p;
     }
-    const char* const intBegin = p;
+    s.intBegin = p;
     while (p < end && IsDigit(*p))
         ++p;
-    const char* const intEnd = p;
-    const char* fracBegin = p;
-    const char* fracEnd = p;
+    s.intEnd = p;
+    s.fracBegin = p;
+    s.fracEnd = p;
     if (p < end && *p == '.') {
-        fracBegin = ++p;
+        s.fracBegin = ++p;
         while (p < end && IsDigit(*p))
             ++p;
-        fracEnd = p;
+        s.fracEnd = p;
     }
-    if (intBegin == intEnd && fracBegin == fracEnd)
-        return 0.0;
+    if (s.intBegin == s.intEnd && s.fracBegin == s.fracEnd)
+        return s;
+    s.m_bNumber = true;
 
     // An exponent counts only with at least one digit after its marker.
-    const char* expBegin = nullptr;
-    const char* expEnd = nullptr;
-    bool expNegative = false;
     if (p < end && (*p == 'e' || *p == 'E' || *p == 'd' || *p == 'D')) {
         const char* q = p + 1;
         bool neg = false;
@@ -259,11 +273,35 @@ double ParseNumber(std::string_view text) {
         while (q < end && IsDigit(*q))
             ++q;
         if (q > digits) {
-            expBegin = digits;
-            expEnd = q;
-            expNegative = neg;
+            s.expBegin = digits;
+            s.expEnd = q;
+            s.expNegative = neg;
+            p = q;
         }
     }
+    s.m_pEnd = p;
+    return s;
+}
+
+} // namespace
+
+std::size_t NumberLength(std::string_view text) {
+    const NumberScan s = ScanNumber(text);
+    return s.m_bNumber ? static_cast<std::size_t>(s.m_pEnd - text.data()) : 0;
+}
+
+double ParseNumber(std::string_view text) {
+    const NumberScan s = ScanNumber(text);
+    if (!s.m_bNumber)
+        return 0.0;
+    const bool negative = s.m_bNegative;
+    const char* const intBegin = s.intBegin;
+    const char* const intEnd = s.intEnd;
+    const char* const fracBegin = s.fracBegin;
+    const char* const fracEnd = s.fracEnd;
+    const char* const expBegin = s.expBegin;
+    const char* const expEnd = s.expEnd;
+    const bool expNegative = s.expNegative;
 
     // Hand the plain form "int.frac" + "e-exp" to from_chars, which reads it
     // exactly and without regard to the locale.

@@ -4,6 +4,7 @@
 // Both are pure and ignore the process locale: the decimal point is always
 // "." and the thousands separator ",".
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -42,5 +43,10 @@ std::string FormatNumber(double value, const PrecisionSettings& precision);
 // The decimal number at the start of the text (after white space), or 0.
 // Accepts a sign, digits with one ".", and an exponent marked e, E, d or D.
 double ParseNumber(std::string_view text);
+
+// How many characters of the text ParseNumber reads, leading white space
+// included; 0 when the text does not start with a number. A text is read
+// whole when this is its length.
+std::size_t NumberLength(std::string_view text);
 
 } // namespace vorn

@@ -10,12 +10,12 @@
 
 #include "controls/skin_list_ctrl.h"
 #include "core/units.h"
+#include "export/estimate_csv.h"
 #include "platform/edit.h"
 #include "platform/qt_text.h"
 #include "res/dialog_templates.h"
 #include "res/maker.h"
 #include "res/resource_ids.h"
-#include "window/estimate_export.h"
 #include "window/vorn_dlg.h"
 
 namespace vorn {

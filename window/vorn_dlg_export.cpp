@@ -13,12 +13,12 @@
 
 #include "controls/skin_list_ctrl.h"
 #include "core/units.h"
+#include "export/estimate_csv.h"
 #include "platform/edit.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/os_error.h"
 #include "settings/atomic_file.h"
-#include "window/estimate_export.h"
 #include "window/vorn_dlg.h"
 
 namespace vorn {
@@ -64,7 +64,7 @@ void CVornDlg::OnSaveTable() {
         return;
     m_strSaveFolder = QFileInfo(path).absolutePath();
 
-    const std::string bytes = EstimateCsv(m_calc, m_listEstimate->ShownTable());
+    const std::string bytes = EstimateCsv(m_calc);
     // The path stays in UTF-16 on its way to the system, so that every name
     // the dialog offers can be written, whatever the system's code page.
     std::error_code error;

@@ -8,6 +8,7 @@
 
 #include "controls/skin_colours.h"
 #include "controls/skin_list_ctrl.h"
+#include "export/estimate_table.h"
 #include "platform/edit.h"
 #include "platform/keyboard_state.h"
 #include "platform/qt_text.h"
@@ -30,19 +31,19 @@ constexpr int kTipInitialDelay = 100;
 constexpr int kTipAutoPop = 4000;
 const QColor kTipGround(245, 245, 245);
 
-// The list's columns: title, alignment; the first is 50 pixels wide, the
-// other four share the rest.
-struct ColumnSpec {
-    const char* m_title;
-    Qt::Alignment m_alignment;
-};
-constexpr ColumnSpec kColumns[] = {
-    {"Eff (%)", Qt::AlignRight},
-    {"Current (Amps)", Qt::AlignHCenter},
-    {"Power In (Watts)", Qt::AlignHCenter},
-    {"Loss (Watts)", Qt::AlignHCenter},
-    {"Cost ($/yr)", Qt::AlignHCenter},
-};
+// The list's columns (export/estimate_table.h) on screen: the first is 50
+// pixels wide, the other four share the rest.
+Qt::Alignment ToQtAlignment(CellAlign align) {
+    switch (align) {
+    case CellAlign::Right:
+        return Qt::AlignRight;
+    case CellAlign::Center:
+        return Qt::AlignHCenter;
+    case CellAlign::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
 
 // Fixed tooltips of the unit buttons, the Help button and the "PF" caption,
 // in the order they are added (after the two that are made on request).
@@ -104,9 +105,9 @@ bool CVornDlg::OnInitDialog() {
     m_listEstimate->setFont(font());
     const int width = m_listEstimate->width();
     const int share = static_cast<int>((width - 52) * 0.25);
-    for (const ColumnSpec& c : kColumns)
-        m_listEstimate->InsertColumn(QString::fromLatin1(c.m_title), c.m_alignment,
-                                     &c == &kColumns[0] ? 50 : share);
+    for (const EstimateColumn& c : kEstimateColumns)
+        m_listEstimate->InsertColumn(platform::ToQString(c.m_strTitle), ToQtAlignment(c.m_align),
+                                     &c == &kEstimateColumns[0] ? 50 : share);
     m_listEstimate->SetTextSource(
         [this](int row, int column) { return OnEstimateGetDispInfo(row, column); });
 
@@ -269,21 +270,7 @@ QString CVornDlg::OnToolTipNeedText(int id) const {
 QString CVornDlg::OnEstimateGetDispInfo(int row, int column) const {
     if (row < 0 || row >= static_cast<int>(m_calc.m_rows.size()))
         return {};
-    const EstimateRow& r = m_calc.m_rows[static_cast<std::size_t>(row)];
-    switch (column) {
-    case 0:
-        return QString::fromStdString(r.m_strEff);
-    case 1:
-        return QString::fromStdString(r.m_strCurrent);
-    case 2:
-        return QString::fromStdString(r.m_strPowerIn);
-    case 3:
-        return QString::fromStdString(r.m_strLoss);
-    case 4:
-        return QString::fromStdString(r.m_strCost);
-    default:
-        return {};
-    }
+    return platform::ToQString(EstimateCell(m_calc.m_rows[static_cast<std::size_t>(row)], column));
 }
 
 bool CVornDlg::eventFilter(QObject* watched, QEvent* event) {

@@ -34,7 +34,7 @@ TEST(CommandLine, ReadsEachArgumentAndRefusesWhatItDoesNotKnow) {
         {"unknown after a known one", {"--help", "--bogus"}, StartAction::BadArgument, "--bogus"},
         {"the first unknown is named", {"-x", "-y"}, StartAction::BadArgument, "-x"},
         {"a file name", {"motor.ini"}, StartAction::BadArgument, "motor.ini"},
-        {"an option with a value", {"--version=2"}, StartAction::BadArgument, "--version=2"},
+        {"a flag with a value", {"--version=2"}, StartAction::BadArgument, "--version=2"},
         {"another case", {"--HELP"}, StartAction::BadArgument, "--HELP"},
         {"no short form of the manual", {"-f"}, StartAction::BadArgument, "-f"},
         {"an empty argument", {""}, StartAction::BadArgument, ""},
@@ -47,6 +47,63 @@ TEST(CommandLine, ReadsEachArgumentAndRefusesWhatItDoesNotKnow) {
         const CommandLine line = ParseCommandLine(c.m_args);
         EXPECT_EQ(line.m_action, c.m_action) << c.m_szName;
         EXPECT_EQ(line.m_strBadArgument, c.m_strBad) << c.m_szName;
+    }
+}
+
+TEST(CommandLine, ReadsTheCalculatorsOptionsWithTheirValuesAsTyped) {
+    const CommandLine line = ParseCommandLine(
+        std::vector<std::string>{"--speed", "1750 rpm", "--torque=10lb-in", "--power-factor",
+                                 "-0.5", "--use-settings", "--title", "--help", "--notes="});
+    EXPECT_EQ(line.m_action, StartAction::Calculate);
+    EXPECT_EQ(line.m_options.m_speed, QStringLiteral("1750 rpm"));
+    EXPECT_EQ(line.m_options.m_torque, QStringLiteral("10lb-in"));
+    // A value that looks like an option is the value.
+    EXPECT_EQ(line.m_options.m_powerFactor, QStringLiteral("-0.5"));
+    EXPECT_EQ(line.m_options.m_title, QStringLiteral("--help"));
+    EXPECT_EQ(line.m_options.m_notes, QString());
+    EXPECT_TRUE(line.m_options.m_bUseSettings);
+    EXPECT_FALSE(line.m_options.m_power.has_value());
+}
+
+TEST(CommandLine, RefusesTheCalculatorsOptionsWhenMisused) {
+    const struct {
+        const char* m_szName;
+        std::vector<std::string> m_args;
+        StartAction m_action;
+        std::string m_strBad;
+        std::string m_strProblem;
+    } cases[] = {
+        {"help wins", {"--speed", "1", "--help"}, StartAction::Help, "", ""},
+        {"version wins", {"--version", "--batch", "-"}, StartAction::Version, "", ""},
+        {"a value missing", {"--speed"}, StartAction::BadArgument, "--speed", "needs a value"},
+        {"a value given twice",
+         {"--speed", "1", "--speed=2"},
+         StartAction::BadArgument,
+         "--speed",
+         "is given more than once"},
+        {"a flag with a value",
+         {"--use-settings=yes"},
+         StartAction::BadArgument,
+         "--use-settings=yes",
+         "takes no value"},
+        {"with the manual",
+         {"--find-manual", "--power", "1"},
+         StartAction::BadArgument,
+         "--find-manual",
+         "does not go with the calculator's options"},
+        {"a file name after an option",
+         {"--power", "1", "motors.csv"},
+         StartAction::BadArgument,
+         "motors.csv",
+         ""},
+        {"another case", {"--Speed", "1"}, StartAction::BadArgument, "--Speed", ""},
+        {"one dash reads as two", {"-power", "1"}, StartAction::Calculate, "", ""},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = ParseCommandLine(c.m_args);
+        EXPECT_EQ(line.m_action, c.m_action) << c.m_szName;
+        EXPECT_EQ(line.m_strBadArgument, c.m_strBad) << c.m_szName;
+        EXPECT_EQ(line.m_strProblem, c.m_strProblem) << c.m_szName;
     }
 }
 
@@ -66,6 +123,7 @@ TEST(CommandLine, LeavesTheToolkitItsOwnOptions) {
         {"the X display", {"-display", ":1", "-geometry", "100x100"}, {}},
         {"a prefixed option", {"-qmljsdebugger=port:1234"}, {}},
         {"a value that looks like ours", {"-title", "--help"}, {}},
+        {"the calculator's --title stays", {"--title", "Pump"}, {"--title", "Pump"}},
         {"a missing value is left to refuse", {"-platform"}, {"-platform"}},
         {"a near miss is not the toolkit's", {"-platforms", "x"}, {"-platforms", "x"}},
         {"a file name stays", {"motor.ini"}, {"motor.ini"}},
@@ -112,6 +170,7 @@ struct AnswerCase {
     const char* m_szName;
     StartAction m_action;
     const char* m_szBad;
+    const char* m_szProblem;
     int m_nStatus;
     std::string m_strOut;
     std::string m_strErr;
@@ -120,17 +179,20 @@ struct AnswerCase {
 TEST(CommandLine, AnswersHelpAndVersionOnStandardOutputAndMistakesOnStandardError) {
     const std::string version = std::string("Vorn Calculator ") + VORN_PROJECT_VERSION + "\n";
     const AnswerCase cases[] = {
-        {"help", StartAction::Help, "", 0, UsageText(), ""},
-        {"version", StartAction::Version, "", 0, version, ""},
-        {"unknown option", StartAction::BadArgument, "--bogus", kExitBadUsage, "",
+        {"help", StartAction::Help, "", "", 0, UsageText(), ""},
+        {"version", StartAction::Version, "", "", 0, version, ""},
+        {"unknown option", StartAction::BadArgument, "--bogus", "", kExitBadUsage, "",
          "vorn: unknown option '--bogus'\n" + UsageText()},
-        {"unexpected argument", StartAction::BadArgument, "motor.ini", kExitBadUsage, "",
+        {"misused option", StartAction::BadArgument, "--speed", "needs a value", kExitBadUsage, "",
+         "vorn: option '--speed' needs a value\n" + UsageText()},
+        {"unexpected argument", StartAction::BadArgument, "motor.ini", "", kExitBadUsage, "",
          "vorn: unexpected argument 'motor.ini'\n" + UsageText()},
-        {"the window is no answer", StartAction::Window, "", 0, "", ""},
-        {"nor is the manual check", StartAction::FindManual, "", 0, "", ""},
+        {"the window is no answer", StartAction::Window, "", "", 0, "", ""},
+        {"nor is the manual check", StartAction::FindManual, "", "", 0, "", ""},
+        {"nor is a calculation", StartAction::Calculate, "", "", 0, "", ""},
     };
     for (const AnswerCase& c : cases) {
-        const Answered answered = AnswerOf({c.m_action, c.m_szBad});
+        const Answered answered = AnswerOf({c.m_action, c.m_szBad, c.m_szProblem, {}});
         EXPECT_EQ(answered.m_nStatus, c.m_nStatus) << c.m_szName;
         EXPECT_EQ(answered.m_strOut, c.m_strOut) << c.m_szName;
         EXPECT_EQ(answered.m_strErr, c.m_strErr) << c.m_szName;
@@ -140,14 +202,33 @@ TEST(CommandLine, AnswersHelpAndVersionOnStandardOutputAndMistakesOnStandardErro
 
 TEST(CommandLine, UsageNamesEveryOptionItReads) {
     const std::string usage = UsageText();
-    EXPECT_TRUE(usage.starts_with("Usage: vorn [OPTION]\n"));
+    EXPECT_TRUE(usage.starts_with("Usage: vorn [OPTION]...\n"));
     EXPECT_TRUE(usage.ends_with("\n"));
     // Each line of the list names the short form, if any, and the long one.
     for (const char* forms : {"-h, --help ", "-v, --version ", "    --find-manual "}) {
         EXPECT_NE(usage.find(std::string("  ") + forms), std::string::npos) << forms;
     }
+    // Every calculator option with its value and an example of it.
+    for (const cli::OptionSpec& spec : cli::OptionTable()) {
+        std::string line = "      --" + std::string(spec.m_strName);
+        if (!spec.m_strValue.empty())
+            line.append(" ").append(spec.m_strValue);
+        EXPECT_NE(usage.find(line), std::string::npos) << spec.m_strName;
+        EXPECT_NE(usage.find("e.g. " + spec.m_strExample + "\n"), std::string::npos)
+            << spec.m_strName;
+        EXPECT_TRUE(spec.m_strExample.starts_with("--" + std::string(spec.m_strName)));
+    }
+    // Which unit a number without one is in.
+    for (const char* unit : {"rpm without a unit", "lb-in without a unit", "W without a unit"})
+        EXPECT_NE(usage.find(unit), std::string::npos) << unit;
+    // No line is wider than a terminal.
+    std::size_t start = 0;
+    for (std::size_t end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1)
+        EXPECT_LE(end - start, 79u) << usage.substr(start, end - start);
     for (const char* option : {"-h", "--help", "-v", "--version", "--find-manual"}) {
-        EXPECT_NE(ParseCommandLine({option}).m_action, StartAction::BadArgument) << option;
+        EXPECT_NE(ParseCommandLine(std::vector<std::string>{option}).m_action,
+                  StartAction::BadArgument)
+            << option;
     }
 }
 

@@ -1,7 +1,9 @@
 // The built program, run as a user runs it: the options answer on the
-// terminal and end without a window, Qt's own options still work, and the
-// program finds the manual of the tree it is installed in. A run that does
-// not end in time opened a window, and fails.
+// terminal and end without a window, Qt's own options still work, the
+// calculator answers where no display can be opened and the window says in
+// one line that it needs one, and the program finds the manual of the tree
+// it is installed in. A run that does not end in time opened a window, and
+// fails.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include "app/command_line.h"
+#include "app/display_guard.h"
 #include "file_faults.h"
 
 namespace vorn::app {
@@ -41,7 +44,8 @@ protected:
         m_env.insert("QT_QPA_PLATFORM", "offscreen");
     }
 
-    Outcome Start(const QStringList& args, const QString& program = QStringLiteral(VORN_PROGRAM)) {
+    Outcome Start(const QStringList& args, const QString& program = QStringLiteral(VORN_PROGRAM),
+                  const QByteArray& input = {}) {
         Outcome run;
         QProcess process;
         process.setProcessEnvironment(m_env);
@@ -50,6 +54,8 @@ protected:
             ADD_FAILURE() << "cannot start " << program.toStdString();
             return run;
         }
+        process.write(input);
+        process.closeWriteChannel();
         run.m_bEnded = process.waitForFinished(kAnswerTimeoutMs);
         if (!run.m_bEnded) {
             process.kill();
@@ -68,6 +74,13 @@ protected:
     bool SettingsFolderKnown() const { return !faults::kWindows; }
     bool SettingsFolderMade() const {
         return SettingsFolderKnown() && QDir(m_home.filePath("config/Halvern")).exists();
+    }
+
+    // A display platform with no display to connect to.
+    void NoDisplay() {
+        m_env.insert("QT_QPA_PLATFORM", "xcb");
+        m_env.remove("DISPLAY");
+        m_env.remove("WAYLAND_DISPLAY");
     }
 
     QTemporaryDir m_home;
@@ -139,6 +152,90 @@ TEST_F(Program, AnswersNeedNoDisplay) {
         EXPECT_EQ(run.m_nStatus, kExitBadUsage) << run.m_err.toStdString();
         EXPECT_TRUE(run.m_err.contains("Usage: vorn")) << run.m_err.toStdString();
     }
+}
+
+TEST_F(Program, WithoutADisplayTheWindowSaysSoInOneLine) {
+    NoDisplay();
+    for (const QStringList& line : {QStringList{}, QStringList{"--find-manual"}}) {
+        const Outcome run = Start(line);
+        ASSERT_TRUE(run.m_bEnded);
+        // Not Qt's abort (134) with its plugin message, but one line.
+        EXPECT_EQ(run.m_nStatus, kExitNoDisplay) << line.join(' ').toStdString();
+        EXPECT_EQ(run.m_err.toStdString(), kNoDisplayLine);
+        EXPECT_EQ(run.m_out, "");
+    }
+    EXPECT_FALSE(SettingsFolderMade());
+}
+
+TEST_F(Program, TheCalculatorAnswersWithoutAWindowOrADisplay) {
+    NoDisplay();
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+
+    const Outcome solved = Start({"--speed", "1750rpm", "--torque=10 lb-in"});
+    ASSERT_TRUE(solved.m_bEnded);
+    EXPECT_EQ(solved.m_nStatus, 0) << solved.m_err.toStdString();
+    EXPECT_TRUE(solved.m_out.startsWith("Speed and Torque\n")) << solved.m_out.toStdString();
+    EXPECT_TRUE(solved.m_out.contains("207.0555  W"));
+    EXPECT_EQ(solved.m_err, "");
+
+    // The report chooses the offscreen platform for its own run.
+    const QString pdf = out.filePath(QString::fromUtf8("r\u00e9sum\u00e9.pdf"));
+    const Outcome report = Start({"--power", "1hp", "--report", pdf, "--title", "Pump"});
+    ASSERT_TRUE(report.m_bEnded);
+    EXPECT_EQ(report.m_nStatus, 0) << report.m_err.toStdString();
+    EXPECT_EQ(report.m_err, "");
+    EXPECT_EQ(report.m_out, "");
+    EXPECT_TRUE(QFile(pdf).size() > 1000);
+
+    // A bad row of a batch on standard input: its line, the rest written.
+    const Outcome batch =
+        Start({"--batch", "-", "--voltage", "24", "--format", "csv"}, QStringLiteral(VORN_PROGRAM),
+              "name,power,efficiency\r\nfan,1hp,85\r\npump,,85\r\n");
+    ASSERT_TRUE(batch.m_bEnded);
+    EXPECT_EQ(batch.m_nStatus, 1);
+    EXPECT_EQ(batch.m_err, "vorn: standard input line 3: no speed, torque or power\n");
+    EXPECT_TRUE(batch.m_out.contains("\r\nfan,,,,745.6999,85,877.294,"))
+        << batch.m_out.toStdString();
+
+    // A mistake: one line, status 2, nothing on standard output.
+    const Outcome mistake = Start({"--power", "1 PS"});
+    ASSERT_TRUE(mistake.m_bEnded);
+    EXPECT_EQ(mistake.m_nStatus, kExitBadUsage);
+    EXPECT_EQ(mistake.m_err, "vorn: --power: 'PS' is not a power unit (W, kW, hp)\n");
+    EXPECT_EQ(mistake.m_out, "");
+
+    // The command line never writes the settings, nor makes their folder.
+    EXPECT_FALSE(SettingsFolderMade());
+}
+
+// The examples of the README are the program's answers: each code block
+// that starts with "$ vorn" is run in the source folder, as a reader would.
+TEST_F(Program, TheReadmesExamplesAreWhatItAnswers) {
+    QFile readme(QStringLiteral(VORN_SOURCE_DIR "/README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const QString fence = QStringLiteral("```\n$ vorn ");
+    int examples = 0;
+    for (qsizetype at = text.indexOf(fence); at >= 0; at = text.indexOf(fence, at + 1)) {
+        const qsizetype start = at + 6;
+        const qsizetype end = text.indexOf(QStringLiteral("\n```"), start);
+        ASSERT_GT(end, start);
+        const QString block = text.mid(start, end - start + 1);
+        const qsizetype lineEnd = block.indexOf(QLatin1Char('\n'));
+        const QStringList args = block.left(lineEnd).split(QLatin1Char(' ')).mid(1);
+        QProcess process;
+        process.setProcessEnvironment(m_env);
+        process.setWorkingDirectory(QStringLiteral(VORN_SOURCE_DIR));
+        process.start(QStringLiteral(VORN_PROGRAM), args);
+        ASSERT_TRUE(process.waitForFinished(kAnswerTimeoutMs));
+        EXPECT_EQ(process.exitCode(), 0) << args.join(' ').toStdString();
+        EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()).toStdString(),
+                  block.mid(lineEnd + 1).toStdString())
+            << args.join(' ').toStdString();
+        ++examples;
+    }
+    EXPECT_EQ(examples, 2);
 }
 
 TEST_F(Program, FindsTheManualOfTheBuild) {

@@ -75,6 +75,42 @@ TEST_P(ParseTable, Value) {
 INSTANTIATE_TEST_SUITE_P(Texts, ParseTable, testing::ValuesIn(kParseRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// How much of a text the reading takes: a text is a number whole only when
+// this is its length, which is what the command line and the batch check.
+TEST(NumberLength, CountsWhatParseNumberReads) {
+    const struct {
+        const char* m_name;
+        std::string m_text;
+        std::size_t m_length;
+    } cases[] = {
+        {"whole number", "1750", 4},
+        {"leading blanks count", "  42", 4},
+        {"trailing blank is left", "42 ", 2},
+        {"trailing point is read", "5.", 2},
+        {"no integer digits", ".5", 2},
+        {"exponent", "1.5e3", 5},
+        {"fortran exponent", "-1.5D-3", 7},
+        {"exponent without digits is left", "7e", 1},
+        {"exponent sign without digits is left", "7e+", 1},
+        {"a unit after the number", "1750rpm", 4},
+        {"a comma ends it", "1,500", 1},
+        {"a second point ends it", "1.2.3", 3},
+        {"hexadecimal reads the zero", "0x1A", 1},
+        {"no digit", "abc", 0},
+        {"only a sign", "-", 0},
+        {"only a point", ".", 0},
+        {"sign and point", "-.", 0},
+        {"empty", "", 0},
+        {"blanks only", "  ", 0},
+        {"beyond the doubles", "1e400", 5},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NumberLength(c.m_text), c.m_length) << c.m_name;
+        // What is read is what gives the value.
+        EXPECT_EQ(ParseNumber(c.m_text.substr(0, c.m_length)), ParseNumber(c.m_text)) << c.m_name;
+    }
+}
+
 TEST(ParseNumber, ReadsWhatFormatWrites) {
     for (double v : {0.5, 1750.0, 207.0555, -3.25e-7, 4.368e8}) {
         const std::string text = FormatNumber(v, PrecisionType::Scientific, 10, false);

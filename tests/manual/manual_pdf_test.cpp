@@ -15,6 +15,7 @@
 
 #include "core/calc_state.h"
 #include "poppler.h"
+#include "tools/manual/manual_commands.h"
 #include "tools/manual/manual_figures.h"
 
 namespace vorn::manual::test {
@@ -375,6 +376,31 @@ TEST_F(BuiltManual, ScheduleErrorColumnIsTheCores) {
                 .join(QLatin1Char(' '));
         EXPECT_TRUE(HasLine(line)) << line.toStdString();
     }
+}
+
+TEST_F(BuiltManual, CommandExamplesAreThePrograms) {
+    // Every line of every example that fits the page is a line of the
+    // manual: the command as typed and the program's answer to it.
+    const FigureMap figures = CommandFigures();
+    int checked = 0;
+    for (const auto& [key, figure] : figures) {
+        if (key == "cli.options")
+            continue;
+        for (const QString& line : Q(figure).split(QLatin1Char('\n'))) {
+            const QString simple = Simplified(line);
+            if (simple.isEmpty() || simple.startsWith(QLatin1String("```")) || line.size() > 80)
+                continue;
+            EXPECT_TRUE(HasLine(simple)) << key << ": " << simple.toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100);
+    // The solution in the first example is the core's.
+    const double power = SolvePower(1750, 10, SpeedUnit::Rpm, TorqueUnit::LbIn, PowerUnit::W);
+    EXPECT_TRUE(HasLine(QStringLiteral("Power ") +
+                        Q(FormatNumber(power, PrecisionType::Auto, 0, true)) +
+                        QStringLiteral(" W solved")));
+    EXPECT_TRUE(HasLine(QStringLiteral("$ vorn --speed 1750rpm --torque 10lb-in")));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // What leaves the window: the estimate table on the clipboard (as text and
-// as HTML) and in a CSV file read back here by a CSV reader of the test's
-// own, and every computed value copied as it is shown.
+// as HTML) and in a CSV file read back by the tests' own CSV reader, and
+// every computed value copied as it is shown. The texts themselves and the
+// file's layout are tested in tests/export.
 
 #include <cerrno>
 #include <cstdlib>
@@ -8,17 +9,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 
 #include <QClipboard>
 #include <QDir>
 #include <QMimeData>
 
 #include "controls/skin_list_ctrl.h"
-#include "controls/table_text.h"
 #include "file_faults.h"
 #include "platform/os_error.h"
-#include "window/estimate_export.h"
+#include "tests/csv_records.h"
 #include "window_fixture.h"
 
 namespace vorn {
@@ -26,59 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Records = std::vector<std::vector<std::string>>;
-
-// A CSV text as RFC 4180 writes it: fields separated by commas, records
-// ended by CR LF, a field in double quotes when it holds a comma, a quote
-// or a line break, a quote inside doubled. Anything else fails the test.
-Records ReadCsv(const std::string& text) {
-    Records records;
-    std::vector<std::string> record;
-    std::string field;
-    std::size_t i = 0;
-    const auto endOfRecord = [&] { return text.compare(i, 2, "\r\n") == 0; };
-    while (i < text.size()) {
-        field.clear();
-        if (text[i] == '"') {
-            ++i;
-            for (;;) {
-                if (i >= text.size()) {
-                    ADD_FAILURE() << "a quoted field is not closed";
-                    return records;
-                }
-                if (text[i] == '"') {
-                    if (i + 1 < text.size() && text[i + 1] == '"') {
-                        field += '"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                field += text[i++];
-            }
-        } else {
-            while (i < text.size() && text[i] != ',' && !endOfRecord()) {
-                if (text[i] == '"' || text[i] == '\r' || text[i] == '\n')
-                    ADD_FAILURE() << "a bare quote or line break at " << i;
-                field += text[i++];
-            }
-        }
-        record.push_back(field);
-        if (i < text.size() && text[i] == ',') {
-            ++i;
-            continue;
-        }
-        if (!endOfRecord()) {
-            ADD_FAILURE() << "a record does not end in CR LF at " << i;
-            return records;
-        }
-        i += 2;
-        records.push_back(std::move(record));
-        record.clear();
-    }
-    return records;
-}
+using test::ReadCsv;
+using test::Records;
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -113,110 +61,6 @@ std::string ClipboardText() {
     return QGuiApplication::clipboard()->text().toStdString();
 }
 
-// --- Texts of numbers ---------------------------------------------------------
-
-TEST(CsvNumber, ShownNumbersBecomePlainAndEveryOtherTextStays) {
-    const struct {
-        const char* m_shown;
-        const char* m_csv;
-    } cases[] = {
-        {"1,000", "1000"},
-        {"1,234,567.8912", "1234567.8912"},
-        {"$20.00", "20.00"},
-        {"$4.3680e+008", "4.3680e+008"},
-        {"$-1,200.50", "-1200.50"},
-        {" 100.0", "100.0"},
-        {"  95.0", "95.0"},
-        {"-4.1667", "-4.1667"},
-        {".85", ".85"},
-        {"1.2346E-05", "1.2346E-05"},
-        {"0", "0"},
-        // Texts that are not numbers the program writes go out as shown.
-        {"---", "---"},
-        {"**ERROR**", "**ERROR**"},
-        {"Greater Than", "Greater Than"},
-        {"", ""},
-        {"Infinity", "Infinity"},
-        {"12,34", "12,34"},
-        {"1,5", "1,5"},
-        {",100", ",100"},
-        {"1234,567", "1234,567"},
-        {"$", "$"},
-        {".", "."},
-        {"1e", "1e"},
-        {"10 kW", "10 kW"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(CsvNumber(c.m_shown), c.m_csv) << '"' << c.m_shown << '"';
-}
-
-TEST(ProposedFileName, TheTitleMadeFitForAFileName) {
-    const struct {
-        const char* m_title;
-        const char* m_name;
-    } cases[] = {
-        {"", "Vorn Estimate.csv"},
-        {"Fan 3", "Fan 3.csv"},
-        {"Pump 3/4 hp", "Pump 3_4 hp.csv"},
-        {"a\\b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i.csv"},
-        {"tab\there", "tab_here.csv"},
-        {".profile", "profile.csv"},
-        {" Mixer v2. ", "Mixer v2.csv"},
-        {"...", "Vorn Estimate.csv"},
-        {"Gebl\xC3\xA4se", "Gebl\xC3\xA4se.csv"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ProposedFileName(c.m_title), c.m_name) << '"' << c.m_title << '"';
-}
-
-TEST(ProposedFileName, ALongTitleIsCutBetweenCharacters) {
-    std::string title = "a";
-    for (int i = 0; i < 150; ++i)
-        title += "\xC3\xA4"; // two bytes each, so byte 200 is inside one
-    const std::string name = ProposedFileName(title);
-    ASSERT_EQ(name.substr(name.size() - 4), ".csv");
-    const std::string stem = name.substr(0, name.size() - 4);
-    EXPECT_EQ(stem.size(), 199u);
-    const QByteArray bytes(stem.data(), static_cast<qsizetype>(stem.size()));
-    EXPECT_EQ(QString::fromUtf8(bytes).toUtf8(), bytes); // whole characters only
-}
-
-// --- The three forms of a table ---------------------------------------------------
-
-TEST(TableText, EachFormKeepsTheCellsWhole) {
-    TableText table;
-    table.m_titles = {"Name", "Cost ($/yr)"};
-    table.m_align = {CellAlign::Left, CellAlign::Right};
-    table.m_rows = {{"a\tb", "$1,000.00"}, {"<b>&\"x\"", "two\nlines"}};
-
-    EXPECT_EQ(TabSeparated(table), "Name\tCost ($/yr)\n"
-                                   "a b\t$1,000.00\n"
-                                   "<b>&\"x\"\ttwo lines\n");
-
-    const std::string html = HtmlTable(table);
-    EXPECT_NE(html.find("<tr><th>Name</th><th align=\"right\">Cost ($/yr)</th></tr>"),
-              std::string::npos)
-        << html;
-    EXPECT_NE(html.find("<td>&lt;b&gt;&amp;&quot;x&quot;</td>"), std::string::npos) << html;
-    EXPECT_NE(html.find("<td align=\"right\">$1,000.00</td>"), std::string::npos) << html;
-
-    const struct {
-        const char* m_text;
-        const char* m_field;
-    } fields[] = {
-        {"plain", "plain"},
-        {"", ""},
-        {"a,b", "\"a,b\""},
-        {"say \"hi\"", "\"say \"\"hi\"\"\""},
-        {"one\r\ntwo", "\"one\r\ntwo\""},
-        {" padded", "\" padded\""},
-        {"$/kWh", "$/kWh"},
-    };
-    for (const auto& f : fields)
-        EXPECT_EQ(CsvField(f.m_text), f.m_field) << f.m_text;
-    EXPECT_EQ(CsvRecord({"a", "b,c", ""}), "a,\"b,c\",\r\n");
-}
-
 // --- The window's table ---------------------------------------------------------------
 
 // DC at the given voltage, 100 W in "Estimation Only", the schedule's hours
@@ -225,7 +69,8 @@ struct TableCase {
     const char* m_name;
     const char* m_voltage;
     const char* m_hrDay;
-    const char* m_hrYr; // as the CSV records it
+    const char* m_hrYr;     // as the CSV records it
+    const char* m_costNote; // likewise
     // Rows checked cell by cell: as shown, and as the CSV holds them.
     struct Row {
         int m_nRow;
@@ -240,6 +85,7 @@ const TableCase kTables[] = {
      "24",
      "8",
      "2000",
+     "",
      {
          {0, {" 100.0", "4.1667", "100", "0", "$20.00"}, {"100.0", "4.1667", "100", "0", "20.00"}},
          {1,
@@ -253,28 +99,32 @@ const TableCase kTables[] = {
      "",
      "8",
      "2000",
+     "",
      {
          {0, {" 100.0", "---", "---", "---", "---"}, {"100.0", "---", "---", "---", "---"}},
          {18, {"  10.0", "---", "---", "---", "---"}, {"10.0", "---", "---", "---", "---"}},
      }},
+    // The window spells the error down the cost column; the file has no
+    // cost in any cell and says why once.
     {"ScheduleError",
      "24",
      "25",
      "0",
+     "Hr/Day Greater Than 24",
      {
-         {0, {" 100.0", "4.1667", "100", "0", ""}, {"100.0", "4.1667", "100", "0", ""}},
+         {0, {" 100.0", "4.1667", "100", "0", ""}, {"100.0", "4.1667", "100", "0", "---"}},
          {1,
           {"  95.0", "4.386", "105.2632", "5.2632", "**ERROR**"},
-          {"95.0", "4.386", "105.2632", "5.2632", "**ERROR**"}},
+          {"95.0", "4.386", "105.2632", "5.2632", "---"}},
          {3,
           {"  85.0", "4.902", "117.6471", "17.6471", "Hr/Day"},
-          {"85.0", "4.902", "117.6471", "17.6471", "Hr/Day"}},
+          {"85.0", "4.902", "117.6471", "17.6471", "---"}},
          {5,
           {"  75.0", "5.5556", "133.3333", "33.3333", "Greater Than"},
-          {"75.0", "5.5556", "133.3333", "33.3333", "Greater Than"}},
+          {"75.0", "5.5556", "133.3333", "33.3333", "---"}},
          {7,
           {"  65.0", "6.4103", "153.8462", "53.8462", "24"},
-          {"65.0", "6.4103", "153.8462", "53.8462", "24"}},
+          {"65.0", "6.4103", "153.8462", "53.8462", "---"}},
          {9,
           {"  55.0", "7.5758", "181.8182", "81.8182", "---"},
           {"55.0", "7.5758", "181.8182", "81.8182", "---"}},
@@ -349,7 +199,8 @@ TEST_P(TableExport, SavedFileReadsBackWithTheInputsAndTheNumbers) {
     const TableCase& c = GetParam();
     Prepare(c);
     m_dlg->State().m_strTitle = "Fan 3/4, \"east\"";
-    m_dlg->State().m_strNotes = "Line one\r\nLine two";
+    // Notes that a spreadsheet would take for a formula.
+    m_dlg->State().m_strNotes = "-Line one\r\nLine two";
     const fs::path target = fs::path(m_out.path().toStdString()) / "saved.csv";
     m_strSaveAs = QString::fromStdString(target.string());
 
@@ -361,13 +212,13 @@ TEST_P(TableExport, SavedFileReadsBackWithTheInputsAndTheNumbers) {
     EXPECT_TRUE(m_messages.empty());
 
     const Records records = ReadCsv(ReadFile(target));
-    ASSERT_EQ(records.size(), 15u + 1u + 19u);
+    ASSERT_EQ(records.size(), 16u + 1u + 19u);
     for (const auto& record : records)
         EXPECT_EQ(record.size(), 5u); // the same number of fields throughout
 
     const std::vector<std::pair<std::string, std::string>> inputs = {
         {"Title", "Fan 3/4, \"east\""},
-        {"Notes", "Line one\r\nLine two"},
+        {"Notes", "'-Line one\r\nLine two"},
         {"Mode", "Estimation Only"},
         {"Speed (rpm)", ""},
         {"Torque (lb-in)", ""},
@@ -380,24 +231,23 @@ TEST_P(TableExport, SavedFileReadsBackWithTheInputsAndTheNumbers) {
         {"Wk/Yr", "50"},
         {"Hr/Yr", c.m_hrYr},
         {"Rate ($/kWh)", ".10"},
+        {"Cost note", c.m_costNote},
     };
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         EXPECT_EQ(records[i][0], inputs[i].first);
         EXPECT_EQ(records[i][1], inputs[i].second) << inputs[i].first;
     }
-    EXPECT_EQ(records[14], std::vector<std::string>(5));
-    EXPECT_EQ(records[15],
+    EXPECT_EQ(records[15], std::vector<std::string>(5));
+    EXPECT_EQ(records[16],
               (std::vector<std::string>{"Eff (%)", "Current (Amps)", "Power In (Watts)",
                                         "Loss (Watts)", "Cost ($/yr)"}));
     for (const auto& row : c.m_rows)
-        EXPECT_EQ(records[16 + static_cast<std::size_t>(row.m_nRow)], row.m_csv)
+        EXPECT_EQ(records[17 + static_cast<std::size_t>(row.m_nRow)], row.m_csv)
             << "row " << row.m_nRow;
-    // Every cell is a number, or one of the texts the list shows in place of
-    // a number.
-    const std::set<std::string> texts = {"", "---", "**ERROR**", "Hr/Day", "Greater Than"};
-    for (std::size_t r = 16; r < records.size(); ++r)
+    // Every cell is a number, or the dashes of no number.
+    for (std::size_t r = 17; r < records.size(); ++r)
         for (const std::string& cell : records[r])
-            EXPECT_TRUE(IsPlainNumber(cell) || texts.count(cell)) << '"' << cell << '"';
+            EXPECT_TRUE(IsPlainNumber(cell) || cell == "---") << '"' << cell << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, TableExport, testing::ValuesIn(kTables),

@@ -4,7 +4,8 @@
 //                    [--pictures DIR] CHAPTER.md...
 //
 // It reads the chapters in the order given, puts in the figures the core
-// computes ({{key}}, manual_figures.h), makes the pictures of the window and
+// computes ({{key}}, manual_figures.h) and the answers of the command line's
+// examples (manual_commands.h), makes the pictures of the window and
 // the report with the program's own code, and lays the whole out as a PDF.
 // With --pictures it also leaves the two pictures there as PNG files. The
 // date printed on the report picture is SOURCE_DATE_EPOCH when that is set,
@@ -29,6 +30,7 @@
 #include "res/maker.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
+#include "tools/manual/manual_commands.h"
 #include "tools/manual/manual_figures.h"
 #include "tools/manual/manual_pdf.h"
 #include "tools/manual/manual_pictures.h"
@@ -84,7 +86,8 @@ int main(int argc, char* argv[]) {
         return Fail(QStringLiteral(
             "usage: vorn_make_manual --out FILE --version X.Y.Z [--pictures DIR] CHAPTER.md..."));
 
-    const vorn::manual::FigureMap figures = vorn::manual::Figures();
+    vorn::manual::FigureMap figures = vorn::manual::Figures();
+    figures.merge(vorn::manual::CommandFigures());
     QString markdown;
     for (const QString& chapter : chapters) {
         QFile file(chapter);

@@ -167,6 +167,9 @@ private:
                 format.setTopMargin(opens ? Px(4) : 0);
                 format.setBottomMargin(closes ? Px(9) : 0);
                 format.setLineHeight(100, QTextBlockFormat::ProportionalHeight);
+                // A line wider than the page (a table a program wrote) goes on
+                // below rather than off the paper.
+                format.setNonBreakableLines(false);
                 QTextCursor(b).setBlockFormat(format);
                 MergeBlockChars(b, CharFormat(Font(kMono, 8.5), kInk));
                 continue;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "export/estimate_table.h"
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
 
@@ -10,23 +11,12 @@ namespace vorn::manual {
 
 namespace {
 
-// Characters that would start emphasis, a link, HTML or a table cell.
-std::string Escape(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (std::string_view("\\`*_[]<>|").find(c) != std::string_view::npos)
-            out += '\\';
-        out += c;
-    }
-    return out;
-}
-
 // An empty cell holds a no-break space: the Markdown reader would otherwise
 // run the row's cells together.
 std::string Row(std::initializer_list<std::string_view> cells) {
     std::string row = "|";
     for (std::string_view cell : cells)
-        row.append(" ").append(cell.empty() ? "\u00a0" : Escape(cell)).append(" |");
+        row.append(" ").append(cell.empty() ? "\u00a0" : MarkdownText(cell)).append(" |");
     return row + "\n";
 }
 
@@ -155,8 +145,10 @@ void AddExample(FigureMap& f) {
     f["example.loss"] = row.m_strLoss;
     f["example.cost"] = row.m_strCost;
 
+    const auto& t = kEstimateColumns;
     std::string table = Header(
-        {"Eff (%)", "Current (Amps)", "Power In (Watts)", "Loss (Watts)", "Cost ($/yr)"}, "rrrrr");
+        {t[0].m_strTitle, t[1].m_strTitle, t[2].m_strTitle, t[3].m_strTitle, t[4].m_strTitle},
+        "rrrrr");
     for (const EstimateRow& r : s.m_rows)
         table += Row({r.m_strEff, r.m_strCurrent, r.m_strPowerIn, r.m_strLoss, r.m_strCost});
     f["example.table"] = table;
@@ -225,6 +217,16 @@ void AddMnemonics(FigureMap& f) {
 }
 
 } // namespace
+
+std::string MarkdownText(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (std::string_view("\\`*_[]<>|").find(c) != std::string_view::npos)
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
 
 std::string ExactText(double value) {
     char buffer[64];

@@ -65,6 +65,10 @@ inline constexpr SupplyCase kSupplyCases[] = {
 CCalcState ExampleState(const SupplyCase& supply);
 CCalcState ExampleState();
 
+// The text with every character escaped that Markdown would take for
+// emphasis, a link, HTML or a table cell.
+std::string MarkdownText(std::string_view text);
+
 // The shortest decimal text that reads back as exactly this double.
 std::string ExactText(double value);
 

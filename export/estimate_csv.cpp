@@ -1,9 +1,11 @@
-#include "window/estimate_export.h"
+#include "export/estimate_csv.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/estimate.h"
-#include "res/dialog_templates.h"
+#include "export/estimate_table.h"
+#include "export/table_text.h"
 
 namespace vorn {
 
@@ -54,12 +56,6 @@ bool ReadIntegerPart(std::string_view& text, std::string& digits) {
     return true;
 }
 
-std::string ModeName(CalcMode mode) {
-    return IsValid(mode)
-               ? res::StripMnemonic(kModeTable[static_cast<std::size_t>(mode)].m_strCaption)
-               : std::string();
-}
-
 std::string_view SupplyName(SupplyType supply) {
     return IsValid(supply) ? kSupplyTable[static_cast<std::size_t>(supply)].m_strCaption
                            : std::string_view();
@@ -74,7 +70,7 @@ std::string Titled(std::string_view quantity, std::string_view label) {
     return title;
 }
 
-std::string CsvNumber(std::string_view shown) {
+std::optional<std::string> ShownNumber(std::string_view shown) {
     std::string_view text = Trimmed(shown);
     std::string number;
     if (!text.empty() && text.front() == '$')
@@ -85,7 +81,7 @@ std::string CsvNumber(std::string_view shown) {
     }
     const std::size_t signLength = number.size();
     if (!ReadIntegerPart(text, number))
-        return std::string(shown);
+        return std::nullopt;
     bool anyDigit = number.size() > signLength;
     if (!text.empty() && text.front() == '.') {
         number += '.';
@@ -97,7 +93,7 @@ std::string CsvNumber(std::string_view shown) {
         }
     }
     if (!anyDigit)
-        return std::string(shown);
+        return std::nullopt;
     if (!text.empty() && (text.front() == 'e' || text.front() == 'E')) {
         std::string exponent(1, text.front());
         text.remove_prefix(1);
@@ -111,48 +107,78 @@ std::string CsvNumber(std::string_view shown) {
             text.remove_prefix(1);
         }
         if (exponent.size() == marker)
-            return std::string(shown);
+            return std::nullopt;
         number += exponent;
     }
-    return text.empty() ? number : std::string(shown);
+    if (!text.empty())
+        return std::nullopt;
+    return number;
 }
 
-std::string EstimateCsv(const CCalcState& state, const TableText& shown) {
-    const std::size_t width = std::max<std::size_t>(shown.m_titles.size(), 2);
+std::string CsvNumber(std::string_view shown) {
+    std::optional<std::string> number = ShownNumber(shown);
+    return number ? std::move(*number) : std::string(shown);
+}
+
+std::string EstimateCsv(const CCalcState& state) {
+    const std::size_t width = kEstimateColumns.size();
     std::string out;
     const auto record = [&out, width](std::vector<std::string> fields) {
         fields.resize(width);
         out += CsvRecord(fields);
     };
-    const auto input = [&record](std::string title, std::string_view value) {
-        record({std::move(title), std::string(value)});
+    const auto text = [&record](std::string title, std::string_view value) {
+        record({std::move(title), SpreadsheetText(value)});
     };
-    const auto number = [&record](std::string title, std::string_view value) {
+    const auto figure = [&record](std::string title, std::string_view value) {
         record({std::move(title), CsvNumber(value)});
     };
+    // A typed field: a number as a number, anything else as typed text.
+    const auto typed = [&record](std::string title, std::string_view value) {
+        std::optional<std::string> number = ShownNumber(value);
+        record({std::move(title), number ? std::move(*number) : SpreadsheetText(value)});
+    };
+    // A main field is the program's figure while the mode solves it.
+    const auto field = [&](CalcField which, std::string title, std::string_view value) {
+        if (state.IsReadOnly(which))
+            figure(std::move(title), value);
+        else
+            typed(std::move(title), value);
+    };
 
-    input("Title", state.m_strTitle);
-    input("Notes", state.m_strNotes);
-    input("Mode", ModeName(state.m_nMode));
-    number(Titled("Speed", state.m_strSpeedLabel), state.m_strSpeed);
-    number(Titled("Torque", state.m_strTorqueLabel), state.m_strTorque);
-    number(Titled("Power", state.m_strPowerLabel), state.m_strPower);
-    input("Supply", SupplyName(state.m_nSupply));
-    number("Voltage (V)", state.m_strVoltage);
-    number("Power factor", state.m_strPowerFactor);
+    text("Title", state.m_strTitle);
+    text("Notes", state.m_strNotes);
+    record({"Mode", ModeName(state.m_nMode)});
+    field(CalcField::Speed, Titled("Speed", state.m_strSpeedLabel), state.m_strSpeed);
+    field(CalcField::Torque, Titled("Torque", state.m_strTorqueLabel), state.m_strTorque);
+    field(CalcField::Power, Titled("Power", state.m_strPowerLabel), state.m_strPower);
+    record({"Supply", std::string(SupplyName(state.m_nSupply))});
+    typed("Voltage (V)", state.m_strVoltage);
+    if (state.m_nSupply == SupplyType::DC)
+        figure("Power factor", state.m_strPowerFactor);
+    else
+        typed("Power factor", state.m_strPowerFactor);
     const OperatingSchedule& s = state.m_schedule;
-    number("Hr/Day", s.m_strHrDay);
-    number("Day/Wk", s.m_strDayWk);
-    number("Wk/Yr", s.m_strWkYr);
-    number("Hr/Yr", s.m_strHrYr);
-    number("Rate ($/kWh)", s.m_strDollarKw);
+    typed("Hr/Day", s.m_strHrDay);
+    typed("Day/Wk", s.m_strDayWk);
+    typed("Wk/Yr", s.m_strWkYr);
+    figure("Hr/Yr", s.m_strHrYr);
+    typed("Rate ($/kWh)", s.m_strDollarKw);
+    record({"Cost note", CostNote(s)});
     record({});
 
-    record(shown.m_titles);
-    for (const auto& row : shown.m_rows) {
+    std::vector<std::string> titles;
+    for (const EstimateColumn& c : kEstimateColumns)
+        titles.emplace_back(c.m_strTitle);
+    record(std::move(titles));
+    const bool spelled = s.m_nError != NoError;
+    for (const EstimateRow& row : state.m_rows) {
         std::vector<std::string> cells;
-        for (const std::string& cell : row)
-            cells.push_back(CsvNumber(cell));
+        for (int col = 0; col < static_cast<int>(width); ++col) {
+            const std::string_view cell = EstimateCell(row, col);
+            cells.push_back(col == kCostColumn && spelled ? std::string(kNoValue)
+                                                          : CsvNumber(cell));
+        }
         record(std::move(cells));
     }
     return out;

@@ -1,4 +1,6 @@
-#include "controls/table_text.h"
+#include "export/table_text.h"
+
+#include <algorithm>
 
 namespace vorn {
 
@@ -94,18 +96,59 @@ std::string HtmlTable(const TableText& table) {
     return out;
 }
 
-std::string CsvField(std::string_view text) {
-    const bool quoted = text.find_first_of(",\"\r\n") != std::string_view::npos ||
-                        (!text.empty() && (text.front() == ' ' || text.back() == ' '));
-    if (!quoted)
-        return std::string(text);
-    std::string out = "\"";
+std::string AlignedColumns(const std::vector<std::vector<std::string>>& rows,
+                           const std::vector<bool>& leftAligned) {
+    // Characters, not bytes: a UTF-8 character has one lead byte.
+    const auto width = [](const std::string& text) {
+        std::size_t n = 0;
+        for (char c : text)
+            n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        return n;
+    };
+    std::vector<std::size_t> widths;
+    for (const auto& row : rows) {
+        widths.resize(std::max(widths.size(), row.size()));
+        for (std::size_t i = 0; i < row.size(); ++i)
+            widths[i] = std::max(widths[i], width(row[i]));
+    }
+    std::string out;
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i > 0)
+                line += "  ";
+            const std::string pad(widths[i] - width(row[i]), ' ');
+            const bool left = i < leftAligned.size() && leftAligned[i];
+            line += left ? row[i] + pad : pad + row[i];
+        }
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        out += line;
+        out += '\n';
+    }
+    return out;
+}
+
+void AppendCsvField(std::string& out, std::string_view text) {
+    bool quoted = !text.empty() && (text.front() == ' ' || text.back() == ' ');
+    for (std::size_t i = 0; i < text.size() && !quoted; ++i)
+        quoted = text[i] == ',' || text[i] == '"' || text[i] == '\r' || text[i] == '\n';
+    if (!quoted) {
+        out += text;
+        return;
+    }
+    out += '"';
     for (char c : text) {
         if (c == '"')
             out += '"';
         out += c;
     }
     out += '"';
+}
+
+std::string CsvField(std::string_view text) {
+    std::string out;
+    AppendCsvField(out, text);
     return out;
 }
 
@@ -114,10 +157,23 @@ std::string CsvRecord(const std::vector<std::string>& fields) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
             out += ',';
-        out += CsvField(fields[i]);
+        AppendCsvField(out, fields[i]);
     }
     out += "\r\n";
     return out;
+}
+
+bool StartsLikeAFormula(std::string_view text) {
+    return !text.empty() &&
+           std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+}
+
+std::string SpreadsheetText(std::string_view text) {
+    std::string safe;
+    if (StartsLikeAFormula(text))
+        safe += '\'';
+    safe += text;
+    return safe;
 }
 
 } // namespace vorn

@@ -1,0 +1,372 @@
+#include "cli/request.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "core/estimate.h"
+#include "export/typed_value.h"
+#include "settings/settings.h"
+
+namespace vorn::cli {
+
+namespace {
+
+// A mistake found while checking: the line that says what it is.
+struct Mistake {
+    std::string m_strLine;
+};
+
+std::string Utf8(const QString& text) {
+    return text.toStdString();
+}
+
+std::string Quoted(const QString& text) {
+    return "'" + Utf8(text) + "'";
+}
+
+NamedFile FileOf(const QString& name) {
+    return {name, std::filesystem::path(name.toStdU16String())};
+}
+
+// One of a few words, in any case; the index of the word or a mistake.
+template <std::size_t N>
+int OneOf(const char* option, const QString& value, const std::array<std::string_view, N>& words) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (value.compare(QString::fromUtf8(words[i].data(), qsizetype(words[i].size())),
+                          Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    std::string accepted;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0)
+            accepted += i + 1 == N ? " or " : ", ";
+        accepted += words[i];
+    }
+    throw Mistake{std::string(option) + ": " + Quoted(value) + " is not " + accepted};
+}
+
+double Number(const char* option, std::string_view text) {
+    const auto read = ReadNumber(text);
+    if (const auto* failure = std::get_if<ReadFailure>(&read))
+        throw Mistake{std::string(option) + ": " + failure->m_strReason};
+    return std::get<TypedNumber>(read).m_dValue;
+}
+
+// A voltage or power factor: a number, and not 0, which leaves the
+// estimate without figures.
+void NotZero(const char* option, std::string_view text) {
+    if (Number(option, text) == 0.0)
+        throw Mistake{std::string(option) + ": must not be 0"};
+}
+
+void PowerFactorInRange(const char* option, std::string_view text) {
+    NotZero(option, text);
+    const double pf = ParseNumber(text);
+    if (pf > 1 || pf < -1)
+        throw Mistake{std::string(option) + ": " + std::string(kPowerFactorMessage)};
+}
+
+// A percentage above 0 and at most 100, with or without "%".
+void Efficiency(const QString& value) {
+    std::string text = Utf8(value);
+    std::string_view trimmed = TrimBlanks(text);
+    if (!trimmed.empty() && trimmed.back() == '%')
+        trimmed.remove_suffix(1);
+    const double e = Number("--efficiency", trimmed);
+    if (!(e > 0 && e <= 100))
+        throw Mistake{"--efficiency: " + Quoted(value) +
+                      " is not a percentage above 0 and at most 100"};
+}
+
+constexpr std::array<Quantity, 3> kQuantities = {Quantity::Speed, Quantity::Torque,
+                                                 Quantity::Power};
+
+const std::optional<QString>& QuantityOption(const Options& o, Quantity q) {
+    switch (q) {
+    case Quantity::Speed:
+        return o.m_speed;
+    case Quantity::Torque:
+        return o.m_torque;
+    case Quantity::Power:
+        break;
+    }
+    return o.m_power;
+}
+
+std::optional<TypedQuantity> ReadQuantityOption(const Options& o, Quantity q) {
+    const std::optional<QString>& value = QuantityOption(o, q);
+    if (!value)
+        return std::nullopt;
+    const auto read = ReadQuantity(Utf8(*value), q, FirstStartUnit(q));
+    if (const auto* failure = std::get_if<ReadFailure>(&read))
+        throw Mistake{"--" + std::string(QuantityName(q)) + ": " + failure->m_strReason};
+    return std::get<TypedQuantity>(read);
+}
+
+// The voltage and power-factor texts kept for each supply.
+std::string& KeptVoltage(CCalcState& s, SupplyType supply) {
+    switch (supply) {
+    case SupplyType::DC:
+        return s.m_strDCVoltage;
+    case SupplyType::SinglePhase:
+        return s.m_strOneVoltage;
+    case SupplyType::ThreePhase:
+        break;
+    }
+    return s.m_strThreeVoltage;
+}
+
+std::string& KeptPowerFactor(CCalcState& s, SupplyType supply) {
+    return supply == SupplyType::SinglePhase ? s.m_strOnePF : s.m_strThreePF;
+}
+
+std::string_view SupplyCaption(SupplyType supply) {
+    return kSupplyTable[static_cast<std::size_t>(supply)].m_strCaption;
+}
+
+// Names a value that the settings file gave in place of the option.
+std::string Kept(std::string_view option) {
+    return "the settings' value for " + std::string(option);
+}
+
+class Checker {
+public:
+    Checker(const Options& options, const SettingsFile& settings) : m_o(options) {
+        WindowSettings window;
+        LoadSettings(settings, m_r.m_state, window);
+    }
+
+    Request Check() {
+        CheckOutput();
+        CheckPrecision();
+        for (Quantity q : kQuantities)
+            m_known[static_cast<std::size_t>(q)] = ReadQuantityOption(m_o, q);
+        if (m_o.m_batch)
+            CheckBatch();
+        else
+            CheckCalculation();
+        return std::move(m_r);
+    }
+
+private:
+    bool EstimateAsked() const {
+        return m_o.m_supply || m_o.m_voltage || m_o.m_powerFactor || m_o.m_hrDay || m_o.m_dayWk ||
+               m_o.m_wkYr || m_o.m_rate;
+    }
+
+    void CheckOutput() {
+        if (m_o.m_format) {
+            constexpr std::array<std::string_view, 3> formats = {"text", "csv", "json"};
+            m_r.m_nFormat = static_cast<OutputFormat>(OneOf("--format", *m_o.m_format, formats));
+            m_r.m_bFormatGiven = true;
+        }
+        if (m_o.m_output) {
+            if (m_o.m_output->isEmpty())
+                throw Mistake{"--output: no file name"};
+            if (*m_o.m_output != QLatin1String("-"))
+                m_r.m_output = FileOf(*m_o.m_output);
+        }
+        if (m_o.m_report) {
+            if (!m_o.m_report->endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+                throw Mistake{"--report: " + Quoted(*m_o.m_report) + " does not end in .pdf"};
+            m_r.m_report = FileOf(*m_o.m_report);
+        }
+    }
+
+    void CheckPrecision() {
+        PrecisionSettings& p = m_r.m_state.m_precision;
+        if (m_o.m_notation) {
+            constexpr std::array<std::string_view, 3> notations = {"auto", "scientific", "fixed"};
+            p.m_nType = static_cast<PrecisionType>(OneOf("--notation", *m_o.m_notation, notations));
+        }
+        if (m_o.m_places) {
+            bool whole = false;
+            const int places = m_o.m_places->trimmed().toInt(&whole);
+            if (!whole || places < 0 || places > 10)
+                throw Mistake{"--places: " + Quoted(*m_o.m_places) +
+                              " is not a whole number from 0 to 10"};
+            p.m_nPlaces = places;
+        }
+        if (m_o.m_separators) {
+            constexpr std::array<std::string_view, 2> onOff = {"off", "on"};
+            p.m_bCommas = OneOf("--separators", *m_o.m_separators, onOff) == 1;
+        }
+    }
+
+    SupplyType Supply() const {
+        if (!m_o.m_supply)
+            return m_r.m_state.m_nSupply;
+        constexpr std::array<std::string_view, 3> supplies = {"dc", "1ph", "3ph"};
+        return static_cast<SupplyType>(OneOf("--supply", *m_o.m_supply, supplies));
+    }
+
+    // The schedule's texts, from the options or else the settings, checked.
+    void CheckSchedule(OperatingSchedule& s) const {
+        const struct {
+            const char* m_szOption;
+            const std::optional<QString>& m_given;
+            std::string& m_strText;
+        } entries[] = {
+            {"--hours-per-day", m_o.m_hrDay, s.m_strHrDay},
+            {"--days-per-week", m_o.m_dayWk, s.m_strDayWk},
+            {"--weeks-per-year", m_o.m_wkYr, s.m_strWkYr},
+            {"--rate", m_o.m_rate, s.m_strDollarKw},
+        };
+        for (const auto& e : entries) {
+            if (e.m_given)
+                e.m_strText = Utf8(*e.m_given);
+            Number(e.m_given ? e.m_szOption : Kept(e.m_szOption).c_str(), e.m_strText);
+        }
+    }
+
+    void CheckBatch() {
+        if (m_o.m_report)
+            throw Mistake{"--report makes the report of one calculation, not of --batch"};
+        if (m_o.m_title || m_o.m_notes)
+            throw Mistake{"--title and --notes belong to one calculation, not to --batch"};
+        if (m_o.m_batch->isEmpty())
+            throw Mistake{"--batch: no file name"};
+        m_r.m_batch = FileOf(*m_o.m_batch);
+
+        BatchDefaults& d = m_r.m_batchDefaults;
+        d.m_precision = m_r.m_state.m_precision;
+        for (Quantity q : kQuantities) {
+            if (!QuantityOption(m_o, q))
+                continue;
+            std::string& text = q == Quantity::Speed    ? d.m_strSpeed
+                                : q == Quantity::Torque ? d.m_strTorque
+                                                        : d.m_strPower;
+            text = Utf8(*QuantityOption(m_o, q));
+        }
+        d.m_strSupply = SupplyOptionName(Supply());
+        if (m_o.m_voltage) {
+            d.m_strVoltage = Utf8(*m_o.m_voltage);
+            NotZero("--voltage", d.m_strVoltage);
+        }
+        if (m_o.m_powerFactor) {
+            d.m_strPowerFactor = Utf8(*m_o.m_powerFactor);
+            PowerFactorInRange("--power-factor", d.m_strPowerFactor);
+        }
+        if (m_o.m_efficiency) {
+            Efficiency(*m_o.m_efficiency);
+            d.m_strEfficiency = Utf8(*m_o.m_efficiency);
+        }
+        d.m_schedule = m_r.m_state.m_schedule;
+        CheckSchedule(d.m_schedule);
+    }
+
+    CalcMode Mode() const {
+        const auto& [speed, torque, power] = m_known;
+        const int count = int{speed.has_value()} + int{torque.has_value()} + int{power.has_value()};
+        if (count == 0)
+            throw Mistake{"nothing to calculate: give --speed, --torque or --power, or --batch"};
+        if (count == 3)
+            throw Mistake{"give two of --speed, --torque and --power, not three"};
+        if (count == 1 && EstimateAsked() && !power)
+            throw Mistake{"the estimate needs --power, or two of --speed, --torque and --power"};
+        if (count == 1)
+            return EstimateAsked() ? CalcMode::EstimationOnly : CalcMode::UnitConversion;
+        if (!power)
+            return CalcMode::SpeedAndTorque;
+        return speed ? CalcMode::SpeedAndPower : CalcMode::TorqueAndPower;
+    }
+
+    void CheckCalculation() {
+        if (m_o.m_efficiency)
+            throw Mistake{"--efficiency belongs to --batch; one calculation shows all 19 "
+                          "efficiencies"};
+        const CalcMode mode = Mode();
+        CCalcState& s = m_r.m_state;
+        const SupplyType supply = Supply();
+        m_r.m_calculation.m_bEstimate = EstimateAsked();
+        if (m_r.m_calculation.m_bEstimate) {
+            std::string& voltage = KeptVoltage(s, supply);
+            if (m_o.m_voltage)
+                voltage = Utf8(*m_o.m_voltage);
+            if (TrimBlanks(voltage).empty())
+                throw Mistake{"the estimate needs --voltage"};
+            NotZero(m_o.m_voltage ? "--voltage" : Kept("--voltage").c_str(), voltage);
+            if (supply == SupplyType::DC) {
+                if (m_o.m_powerFactor)
+                    throw Mistake{"--power-factor: a DC supply has the power factor 1.0; give "
+                                  "--supply 1ph or 3ph"};
+            } else {
+                std::string& pf = KeptPowerFactor(s, supply);
+                if (m_o.m_powerFactor)
+                    pf = Utf8(*m_o.m_powerFactor);
+                if (TrimBlanks(pf).empty())
+                    throw Mistake{"the estimate on a " + std::string(SupplyCaption(supply)) +
+                                  " supply needs --power-factor"};
+                PowerFactorInRange(
+                    m_o.m_powerFactor ? "--power-factor" : Kept("--power-factor").c_str(), pf);
+            }
+            CheckSchedule(s.m_schedule);
+        }
+
+        // Typed in as a person would: units, supply, schedule, mode, then
+        // the values.
+        const auto messages = std::make_shared<std::vector<std::string>>();
+        CCalcState typed([messages](const std::string& m) { messages->push_back(m); });
+        typed.m_precision = s.m_precision;
+        typed.m_strDCVoltage = s.m_strDCVoltage;
+        typed.m_strOneVoltage = s.m_strOneVoltage;
+        typed.m_strOnePF = s.m_strOnePF;
+        typed.m_strThreeVoltage = s.m_strThreeVoltage;
+        typed.m_strThreePF = s.m_strThreePF;
+        typed.m_schedule = s.m_schedule;
+        const auto unit = [this](Quantity q) {
+            const auto& known = m_known[static_cast<std::size_t>(q)];
+            return known ? known->m_nUnit : FirstStartUnit(q);
+        };
+        typed.m_nSpeedUnit = static_cast<SpeedUnit>(unit(Quantity::Speed));
+        typed.m_nTorqueUnit = static_cast<TorqueUnit>(unit(Quantity::Torque));
+        typed.m_nPowerUnit = static_cast<PowerUnit>(unit(Quantity::Power));
+        typed.UpdateUnitLabels();
+        typed.SetSupply(supply);
+        typed.UpdateSchedule();
+        typed.SetMode(mode);
+        if (m_known[0])
+            typed.OnSpeedEdited(m_known[0]->m_strNumber);
+        if (m_known[1])
+            typed.OnTorqueEdited(m_known[1]->m_strNumber);
+        if (m_known[2])
+            typed.OnPowerEdited(m_known[2]->m_strNumber);
+        if (m_o.m_title)
+            typed.m_strTitle = Utf8(*m_o.m_title);
+        if (m_o.m_notes)
+            typed.m_strNotes = Utf8(*m_o.m_notes);
+        // Only the kept settings of a supply that was not asked for can
+        // still bring the window's message; they are not this answer's.
+        if (!messages->empty() && m_r.m_calculation.m_bEstimate)
+            throw Mistake{messages->front()};
+        s = std::move(typed);
+    }
+
+    const Options& m_o;
+    Request m_r;
+    std::array<std::optional<TypedQuantity>, 3> m_known;
+};
+
+} // namespace
+
+bool IsStandardStream(const NamedFile& file) {
+    return file.m_strName == QLatin1String("-");
+}
+
+CCalcState FirstStartState() {
+    CCalcState state;
+    WindowSettings window;
+    LoadSettings(SettingsFile(std::filesystem::path()), state, window);
+    return state;
+}
+
+std::variant<Request, std::string> MakeRequest(const Options& options,
+                                               const SettingsFile& settings) {
+    try {
+        return Checker(options, settings).Check();
+    } catch (const Mistake& mistake) {
+        return mistake.m_strLine;
+    }
+}
+
+} // namespace vorn::cli

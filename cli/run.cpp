@@ -1,0 +1,189 @@
+#include "cli/run.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <variant>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include "cli/request.h"
+#include "export/batch.h"
+#include "export/calculation_output.h"
+#include "export/estimate_csv.h"
+#include "print/report.h"
+#include "print/report_message.h"
+#include "settings/atomic_file.h"
+#include "settings/settings_path.h"
+
+namespace vorn::cli {
+
+namespace {
+
+std::string Utf8(const QString& text) {
+    return text.toStdString();
+}
+
+void Say(Streams& io, const std::string& line) {
+    io.m_strErr += "vorn: " + line + "\n";
+}
+
+std::string Reason(int error) {
+    return std::generic_category().message(error);
+}
+
+// The text to the named file, replaced whole, or to standard output.
+bool Deliver(const std::optional<NamedFile>& file, const std::string& text, Streams& io) {
+    if (!file) {
+        io.m_strOut += text;
+        return true;
+    }
+    std::error_code error;
+    if (WriteFileAtomically(file->m_path, text, &error))
+        return true;
+    // The system's own words for what went wrong (errno's, or Windows').
+    Say(io, "cannot write '" + Utf8(file->m_strName) + "': " + error.message());
+    return false;
+}
+
+std::optional<std::string> ReadWholeFile(const NamedFile& file, Streams& io) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file.m_path, ec)) {
+        Say(io, "cannot read '" + Utf8(file.m_strName) + "': " + Reason(EISDIR));
+        return std::nullopt;
+    }
+    errno = 0;
+    std::ifstream in(file.m_path, std::ios::binary);
+    if (!in) {
+        const int error = errno != 0 ? errno : ENOENT;
+        Say(io, "cannot read '" + Utf8(file.m_strName) + "': " + Reason(error));
+        return std::nullopt;
+    }
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        const int error = errno != 0 ? errno : EIO;
+        Say(io, "cannot read '" + Utf8(file.m_strName) + "': " + Reason(error));
+        return std::nullopt;
+    }
+    return text;
+}
+
+// The report of Print, drawn into a file of our own first and then put in
+// place whole.
+bool WriteReport(const Request& r, Streams& io) {
+    const std::string name = Utf8(r.m_report->m_strName);
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        Say(io, "cannot make the report '" + name + "' without graphics");
+        return false;
+    }
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        Say(io, "cannot make the report '" + name + "': " + Utf8(folder.errorString()));
+        return false;
+    }
+    const QString drawn = folder.filePath(QStringLiteral("report.pdf"));
+    std::string message;
+    const ReportMessageHook before =
+        SetReportMessageHook([&message](std::string_view text) { message = text; });
+    ReportMembers members;
+    const bool made = WriteReportPdf(drawn, r.m_state, r.m_calculation.m_bEstimate, members);
+    SetReportMessageHook(before);
+    QFile file(drawn);
+    if (!made || !file.open(QIODevice::ReadOnly)) {
+        Say(io, "cannot make the report '" + name + "': " + (message.empty() ? "no PDF" : message));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    return Deliver(r.m_report, bytes.toStdString(), io);
+}
+
+int RunCalculation(const Request& r, Streams& io) {
+    int status = 0;
+    if (r.m_report && !WriteReport(r, io))
+        status = kExitFailed;
+    // With --report alone the answer is the file.
+    if (r.m_report && !r.m_bFormatGiven && !r.m_output)
+        return status;
+    std::string answer;
+    switch (r.m_nFormat) {
+    case OutputFormat::Text:
+        answer = CalculationText(r.m_state, r.m_calculation);
+        break;
+    case OutputFormat::Csv:
+        answer = EstimateCsv(r.m_state);
+        break;
+    case OutputFormat::Json:
+        answer = CalculationJson(r.m_state, r.m_calculation);
+        break;
+    }
+    if (!Deliver(r.m_output, answer, io))
+        status = kExitFailed;
+    return status;
+}
+
+int RunBatchRequest(const Request& r, Streams& io) {
+    const NamedFile& file = *r.m_batch;
+    const bool standardInput = IsStandardStream(file);
+    const std::string name = standardInput ? "standard input" : Utf8(file.m_strName);
+    std::optional<std::string> text;
+    if (!standardInput) {
+        text = ReadWholeFile(file, io);
+    } else if (io.m_readInput) {
+        text = io.m_readInput();
+        if (!text)
+            Say(io, "cannot read standard input");
+    }
+    if (!text)
+        return kExitFailed;
+
+    const BatchResult result = RunBatch(*text, r.m_batchDefaults, r.m_nFormat);
+    if (!result.m_strFileError.empty()) {
+        Say(io, name + ": " + result.m_strFileError);
+        return kExitFailed;
+    }
+    for (const std::string& error : result.m_errors)
+        Say(io, name + " " + error);
+    const bool delivered = Deliver(r.m_output, result.m_strOutput, io);
+    return delivered && result.m_errors.empty() ? 0 : kExitFailed;
+}
+
+} // namespace
+
+std::optional<std::string> ReadStandardInput() {
+    std::string text;
+    char buffer[1 << 16];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, stdin))
+        text.append(buffer, n);
+    if (std::ferror(stdin))
+        return std::nullopt;
+    return text;
+}
+
+bool WriteAll(std::FILE* stream, const std::string& text) {
+    return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
+           std::fflush(stream) == 0;
+}
+
+bool NeedsGraphics(const Options& options) {
+    return options.m_report.has_value();
+}
+
+int Run(const Options& options, Streams& io) {
+    const SettingsFile settings(options.m_bUseSettings ? SettingsFilePath()
+                                                       : std::filesystem::path());
+    auto made = MakeRequest(options, settings);
+    if (const auto* mistake = std::get_if<std::string>(&made)) {
+        Say(io, *mistake);
+        return kExitBadUsage;
+    }
+    const Request& request = std::get<Request>(made);
+    return request.m_batch ? RunBatchRequest(request, io) : RunCalculation(request, io);
+}
+
+} // namespace vorn::cli

@@ -1,0 +1,55 @@
+#pragma once
+// A batch of motors: a CSV file with one motor a row in, a table with one
+// row a motor and a totals row out.
+//
+//   CSV text -> CsvReader -> heading: which column is what, units in it
+//   each row -> its cells, or the defaults where a cell or column is
+//   missing -> the third quantity solved as the window solves it ->
+//   EstimateAt(the motor's efficiency) -> cost -> a row of the table
+//   a row that cannot be read -> an error with its line number; the other
+//   rows are still written
+//
+// The figures are the window's: at one of its 19 efficiencies a motor gets
+// the texts of that row of the window's table for the same inputs and
+// precision. Plain C++; the one allocation per motor that matters is its
+// name.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/calc_state.h"
+
+namespace vorn {
+
+enum class OutputFormat { Text, Csv, Json };
+
+// What a missing column or an empty cell takes: the command line's options
+// as typed, or the window's first start. Each text is read as a cell is.
+struct BatchDefaults {
+    std::string m_strSpeed; // with or without a unit; empty: none
+    std::string m_strTorque;
+    std::string m_strPower;
+    std::string m_strSupply = "dc";
+    std::string m_strVoltage;
+    std::string m_strPowerFactor;
+    std::string m_strEfficiency;
+    OperatingSchedule m_schedule; // its four texts
+    PrecisionSettings m_precision{PrecisionType::Auto, 0, true};
+};
+
+// The names of the columns a batch file may have, in the order the manual
+// lists them.
+std::vector<std::string_view> BatchColumnNames();
+
+struct BatchResult {
+    std::string m_strOutput;           // the table; empty when the file failed
+    std::string m_strFileError;        // why the whole file cannot be read
+    std::vector<std::string> m_errors; // "line 4: ...", a bad row each
+    int m_nMotors = 0;                 // rows written
+};
+
+BatchResult RunBatch(std::string_view csv, const BatchDefaults& defaults, OutputFormat format);
+
+} // namespace vorn

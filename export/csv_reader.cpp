@@ -1,0 +1,131 @@
+#include "export/csv_reader.h"
+
+#include <algorithm>
+
+namespace vorn {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Where the field that starts at `from` ends: at a comma or a line end.
+std::size_t FieldEnd(std::string_view text, std::size_t from) {
+    while (from < text.size()) {
+        const char c = text[from];
+        if (c == ',' || c == '\r' || c == '\n')
+            break;
+        ++from;
+    }
+    return from;
+}
+
+bool Blank(const std::string& field) {
+    return field.find_first_not_of(" \t") == std::string::npos;
+}
+
+} // namespace
+
+CsvReader::CsvReader(std::string_view text) : m_text(text) {
+    if (m_text.starts_with(kByteOrderMark))
+        m_nPos = kByteOrderMark.size();
+}
+
+bool CsvReader::SkipLineEnd() {
+    if (m_nPos >= m_text.size())
+        return false;
+    if (m_text[m_nPos] == '\r') {
+        ++m_nPos;
+        if (m_nPos < m_text.size() && m_text[m_nPos] == '\n')
+            ++m_nPos;
+    } else if (m_text[m_nPos] == '\n') {
+        ++m_nPos;
+    } else {
+        return false;
+    }
+    ++m_nLine;
+    return true;
+}
+
+bool CsvReader::ReadRecord(Record& record) {
+    record.m_nLine = m_nLine;
+    record.m_strError.clear();
+    std::size_t count = 0;
+    const auto nextField = [&record, &count]() -> std::string& {
+        if (count == record.m_fields.size())
+            record.m_fields.emplace_back();
+        std::string& field = record.m_fields[count++];
+        field.clear();
+        return field;
+    };
+
+    for (;;) {
+        std::string& field = nextField();
+        if (m_nPos < m_text.size() && m_text[m_nPos] == '"') {
+            ++m_nPos;
+            bool closed = false;
+            while (m_nPos < m_text.size()) {
+                const std::size_t quote = m_text.find('"', m_nPos);
+                const std::size_t stop = quote == std::string_view::npos ? m_text.size() : quote;
+                // Line breaks inside the quotes still count as lines.
+                for (std::size_t i = m_nPos; i < stop; ++i)
+                    if (m_text[i] == '\n' ||
+                        (m_text[i] == '\r' && (i + 1 >= m_text.size() || m_text[i + 1] != '\n')))
+                        ++m_nLine;
+                field.append(m_text.substr(m_nPos, stop - m_nPos));
+                m_nPos = stop;
+                if (quote == std::string_view::npos)
+                    break;
+                if (quote + 1 < m_text.size() && m_text[quote + 1] == '"') {
+                    field += '"';
+                    m_nPos = quote + 2;
+                    continue;
+                }
+                m_nPos = quote + 1;
+                closed = true;
+                break;
+            }
+            if (!closed) {
+                record.m_strError = "a quoted field is not closed";
+                break;
+            }
+            // Blanks may follow the closing quote; anything else is a fault.
+            while (m_nPos < m_text.size() && (m_text[m_nPos] == ' ' || m_text[m_nPos] == '\t'))
+                ++m_nPos;
+            if (m_nPos < m_text.size() && m_text[m_nPos] != ',' && m_text[m_nPos] != '\r' &&
+                m_text[m_nPos] != '\n') {
+                record.m_strError = "text after the closing quote of a field";
+                // Go on with the next line.
+                while (m_nPos < m_text.size() && m_text[m_nPos] != '\r' && m_text[m_nPos] != '\n')
+                    ++m_nPos;
+                break;
+            }
+        } else {
+            const std::size_t stop = FieldEnd(m_text, m_nPos);
+            field.assign(m_text.substr(m_nPos, stop - m_nPos));
+            m_nPos = stop;
+        }
+        if (m_nPos < m_text.size() && m_text[m_nPos] == ',') {
+            ++m_nPos;
+            continue;
+        }
+        break;
+    }
+    SkipLineEnd();
+    record.m_fields.resize(count);
+    if (!record.m_strError.empty())
+        record.m_fields.clear();
+    return true;
+}
+
+bool CsvReader::Next(Record& record) {
+    while (m_nPos < m_text.size()) {
+        ReadRecord(record);
+        if (!record.m_strError.empty())
+            return true;
+        if (!std::all_of(record.m_fields.begin(), record.m_fields.end(), Blank))
+            return true;
+    }
+    return false;
+}
+
+} // namespace vorn

@@ -1,0 +1,44 @@
+#pragma once
+// Records of a CSV file as spreadsheets write them: comma-separated fields,
+// a field in double quotes when it holds a comma, a quote (doubled) or a
+// line break; lines ended by CR LF, LF or CR; a UTF-8 byte-order mark at the
+// start; blank lines, and lines of empty fields only, between the records.
+//
+//   text -> CsvReader::Next -> the fields of one record and the line it
+//   starts on -> ... -> false at the end
+//
+// A record that breaks the rules (text after a closing quote, a quote that
+// is never closed) is given with a reason and no fields; reading goes on
+// after it where it can.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorn {
+
+class CsvReader {
+public:
+    explicit CsvReader(std::string_view text);
+
+    struct Record {
+        int m_nLine = 0; // where the record starts, from 1
+        std::vector<std::string> m_fields;
+        std::string m_strError; // why the record cannot be read; empty if it can
+    };
+
+    // The next record that is not blank; false after the last. The fields of
+    // `record` are reused, so a loop over a file allocates little.
+    bool Next(Record& record);
+
+private:
+    // Moves past one line end (CR LF, LF or CR) at the current place.
+    bool SkipLineEnd();
+    bool ReadRecord(Record& record);
+
+    std::string_view m_text;
+    std::size_t m_nPos = 0;
+    int m_nLine = 1;
+};
+
+} // namespace vorn

@@ -1,0 +1,232 @@
+// The command line answers with the window's own texts: the same inputs
+// typed into the real window (offscreen, on a first start) and given as
+// options show the same figure in every unit, and --format csv writes the
+// bytes that "Save Table As…" writes.
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+
+#include <QContextMenuEvent>
+
+#include "cli/run.h"
+#include "controls/skin_list_ctrl.h"
+#include "core/units.h"
+#include "export/typed_value.h"
+#include "tests/window/window_fixture.h"
+
+namespace vorn {
+namespace {
+
+namespace fs = std::filesystem;
+using O = cli::Options;
+
+// One input for both: an option, and a click or a text in the window.
+struct Option {
+    std::optional<QString> O::*m_member;
+    const char* m_value;
+};
+struct Step {
+    int m_nId;
+    const char* m_text; // nullptr: a click
+};
+
+struct MatchCase {
+    const char* m_name;
+    std::vector<Option> m_options;
+    std::vector<Step> m_steps;
+};
+
+const MatchCase kCases[] = {
+    {"speed and torque",
+     {{&O::m_speed, "1750rpm"}, {&O::m_torque, "10 lb-in"}},
+     {{1124, nullptr}, {idc::kSpeed, "1750"}, {idc::kTorque, "10"}}},
+    {"speed and power in hp",
+     {{&O::m_speed, "1750"}, {&O::m_power, "1hp"}},
+     {{1123, nullptr}, {1029, nullptr}, {idc::kSpeed, "1750"}, {idc::kPower, "1"}}},
+    {"torque and power, the speed solved in rpm",
+     {{&O::m_torque, "10"}, {&O::m_power, "0.5 HP"}},
+     {{1122, nullptr}, {1029, nullptr}, {idc::kTorque, "10"}, {idc::kPower, "0.5"}}},
+    {"rad/s and mN-m",
+     {{&O::m_speed, "100rad/s"}, {&O::m_torque, "2500 mN-m"}},
+     {{1124, nullptr},
+      {1033, nullptr},
+      {1047, nullptr},
+      {idc::kSpeed, "100"},
+      {idc::kTorque, "2500"}}},
+    {"a torque converted",
+     {{&O::m_torque, "1N-m"}},
+     {{1125, nullptr}, {1022, nullptr}, {idc::kTorque, "1"}}},
+    {"a large power in kW",
+     {{&O::m_power, "12345678.9kW"}},
+     {{1125, nullptr}, {1044, nullptr}, {idc::kPower, "12345678.9"}}},
+    {"fixed notation without separators",
+     {{&O::m_speed, "1750"},
+      {&O::m_torque, "1000"},
+      {&O::m_notation, "fixed"},
+      {&O::m_places, "3"},
+      {&O::m_separators, "off"}},
+     {{1124, nullptr}, {idc::kSpeed, "1750"}, {idc::kTorque, "1000"}}},
+    {"the estimate on three phases",
+     {{&O::m_power, "1hp"},
+      {&O::m_supply, "3ph"},
+      {&O::m_voltage, "480"},
+      {&O::m_powerFactor, ".85"}},
+     {{1126, nullptr},
+      {1029, nullptr},
+      {idc::kSupplyThree, nullptr},
+      {idc::kVoltage, "480"},
+      {idc::kPowerFactor, ".85"},
+      {idc::kPower, "1"}}},
+    {"a schedule beyond its limit and a title",
+     {{&O::m_speed, "1750"},
+      {&O::m_torque, "10"},
+      {&O::m_voltage, "24"},
+      {&O::m_hrDay, "25"},
+      {&O::m_rate, ".12"},
+      {&O::m_title, "=Fan \"3\""},
+      {&O::m_notes, "line 1\nline 2"}},
+     {{1124, nullptr},
+      {idc::kVoltage, "24"},
+      {idc::kHrDay, "25"},
+      {idc::kDollarKw, ".12"},
+      {idc::kSpeed, "1750"},
+      {idc::kTorque, "10"}}},
+    {"single phase, a negative power factor, a long week",
+     {{&O::m_speed, "3000"},
+      {&O::m_power, "2.2kW"},
+      {&O::m_supply, "1ph"},
+      {&O::m_voltage, "230"},
+      {&O::m_powerFactor, "-0.8"},
+      {&O::m_dayWk, "7"},
+      {&O::m_wkYr, "53"},
+      {&O::m_hrDay, "24"}},
+     {{1123, nullptr},
+      {1044, nullptr},
+      {idc::kSupplySingle, nullptr},
+      {idc::kVoltage, "230"},
+      {idc::kPowerFactor, "-0.8"},
+      {idc::kHrDay, "24"},
+      {idc::kDayWk, "7"},
+      {idc::kWkYr, "53"},
+      {idc::kSpeed, "3000"},
+      {idc::kPower, "2.2"}}},
+};
+
+class WindowMatch : public WindowTest, public testing::WithParamInterface<MatchCase> {
+protected:
+    // The inputs typed into a window on its first start; a precision is
+    // set where the Set Precision dialog keeps it.
+    void TypeIntoTheWindow() {
+        for (const Option& o : GetParam().m_options) {
+            const std::string_view value = o.m_value;
+            if (o.m_member == &O::m_notation)
+                WriteSetting("Precision", "PrecisionType",
+                             value == "fixed"        ? "2"
+                             : value == "scientific" ? "1"
+                                                     : "0");
+            if (o.m_member == &O::m_places)
+                WriteSetting("Precision", "PrecisionNumber", o.m_value);
+            if (o.m_member == &O::m_separators)
+                WriteSetting("Precision", "CommaSeperation", value == "on" ? "1" : "0");
+        }
+        Start();
+        for (const Step& step : GetParam().m_steps) {
+            if (step.m_text)
+                Replace(step.m_nId, step.m_text);
+            else
+                Click(step.m_nId);
+        }
+        for (const Option& o : GetParam().m_options) {
+            if (o.m_member == &O::m_title)
+                m_dlg->State().m_strTitle = o.m_value;
+            if (o.m_member == &O::m_notes)
+                m_dlg->State().m_strNotes = o.m_value;
+        }
+    }
+
+    // The command line's answer to the same inputs.
+    std::string Answer(const char* format) {
+        cli::Options options;
+        for (const Option& o : GetParam().m_options)
+            options.*o.m_member = QString::fromUtf8(o.m_value);
+        options.m_format = QString::fromLatin1(format);
+        cli::Streams io;
+        EXPECT_EQ(cli::Run(options, io), 0) << io.m_strErr;
+        EXPECT_EQ(io.m_strErr, "");
+        return io.m_strOut;
+    }
+};
+
+// The figure of each unit in the text answer: "Speed  1,750  rpm  given".
+std::map<std::string, std::string> FiguresByUnit(const std::string& text) {
+    std::map<std::string, std::string> figures;
+    std::istringstream lines(text);
+    std::string line;
+    std::getline(lines, line); // the mode
+    std::getline(lines, line); // a blank line
+    while (std::getline(lines, line) && !line.empty()) {
+        std::istringstream words(line);
+        std::string first, figure, unit;
+        words >> first;
+        if (first == "Speed" || first == "Torque" || first == "Power")
+            words >> figure;
+        else
+            figure = first;
+        words >> unit;
+        figures[unit] = figure;
+    }
+    return figures;
+}
+
+TEST_P(WindowMatch, EveryUnitShowsTheWindowsText) {
+    TypeIntoTheWindow();
+    const std::map<std::string, std::string> figures = FiguresByUnit(Answer("text"));
+    ASSERT_FALSE(figures.empty());
+    int compared = 0;
+    const auto compare = [&](Quantity q, const auto& table) {
+        for (std::size_t u = 0; u < table.size(); ++u) {
+            const std::string unit(UnitName(q, static_cast<int>(u)));
+            const auto found = figures.find(unit);
+            if (found == figures.end())
+                continue; // a quantity the answer does not know
+            EXPECT_EQ(found->second, Text(table[u].m_nPaneId)) << unit;
+            ++compared;
+        }
+    };
+    compare(Quantity::Speed, kSpeedUnitTable);
+    compare(Quantity::Torque, kTorqueUnitTable);
+    compare(Quantity::Power, kPowerUnitTable);
+    EXPECT_EQ(static_cast<std::size_t>(compared), figures.size());
+}
+
+TEST_P(WindowMatch, TheCsvIsWhatSaveTableAsWrites) {
+    TypeIntoTheWindow();
+    const fs::path saved = fs::path(m_dir.path().toStdString()) / "saved.csv";
+    m_strSaveAs = QString::fromStdString(saved.string());
+    CSkinListCtrl& list = m_dlg->EstimateList();
+    AnswerMenu(
+        [&list] {
+            const QPoint at(20, 20);
+            QContextMenuEvent click(QContextMenuEvent::Mouse, at, list.viewport()->mapToGlobal(at));
+            QApplication::sendEvent(list.viewport(), &click);
+        },
+        QString::fromUtf8(CSkinListCtrl::kSaveTableAs));
+    std::ifstream in(saved, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_EQ(Answer("csv"), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, WindowMatch, testing::ValuesIn(kCases), [](const auto& info) {
+    std::string name;
+    for (char c : std::string_view(info.param.m_name))
+        name +=
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : '_';
+    return name;
+});
+
+} // namespace
+} // namespace vorn

@@ -1,0 +1,349 @@
+// A batch of motors: rows read as spreadsheets write them, bad rows named by
+// their line with the reason while the others are still written, the
+// window's figures at the window's efficiencies, and the table read back.
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "core/calc_state.h"
+#include "export/batch.h"
+#include "export/estimate_csv.h"
+#include "tests/csv_records.h"
+
+namespace vorn {
+namespace {
+
+using test::ReadCsv;
+using test::Records;
+
+// Columns of the table out.
+enum Out : std::size_t {
+    kName,
+    kSolved,
+    kSpeed,
+    kTorque,
+    kPower,
+    kEff,
+    kPowerIn,
+    kCurrent,
+    kLoss,
+    kEnergy,
+    kCost,
+    kNote,
+};
+
+Records Table(const BatchResult& result) {
+    EXPECT_EQ(result.m_strFileError, "");
+    return ReadCsv(result.m_strOutput);
+}
+
+TEST(Batch, BadRowsAreNamedByTheirLineAndTheOthersAreStillWritten) {
+    // A spreadsheet's file: a byte-order mark, CR LF, quoted fields, blank
+    // lines and rows of empty cells.
+    const std::string csv =
+        "\xEF\xBB\xBF"
+        "Name,Speed (rpm),Torque,Power,Supply,Voltage,Power Factor,Efficiency\r\n"
+        "Fan 1,1750,10lb-in,,dc,24,,85\r\n"               // 2
+        "\"Pump, \"\"big\"\"\",,,1hp,3ph,480,.85,90%\r\n" // 3
+        "\r\n"                                            // 4
+        "=HYPERLINK(\"x\"),1750,,2kW,1ph,230,.8,80\r\n"   // 5
+        ",,,,,,,\r\n"                                     // 6
+        "-minus,fast,,1,dc,24,,80\r\n"                    // 7
+        "three,1,2,3,dc,24,,80\r\n"                       // 8
+        "none,,,,dc,24,,80\r\n"                           // 9
+        "speed only,1750,,,dc,24,,80\r\n"                 // 10
+        "no speed,0,10,,dc,24,,80\r\n"                    // 11
+        "four phases,,,1,4ph,24,,80\r\n"                  // 12
+        "no voltage,,,1,dc,,,80\r\n"                      // 13
+        "zero volts,,,1,dc,0,,80\r\n"                     // 14
+        "pf above one,,,1,3ph,480,1.5,80\r\n"             // 15
+        "dc with pf,,,1,dc,24,.8,80\r\n"                  // 16
+        "dc with pf 1,,,1,dc,24,1.0,80\r\n"               // 17, good
+        "ac without pf,,,1,1ph,230,,80\r\n"               // 18
+        "zero efficiency,,,1,dc,24,,0\r\n"                // 19
+        "too efficient,,,1,dc,24,,101\r\n"                // 20
+        "percent sign,,,1,dc,24,,85 %\r\n"                // 21, good
+        "typo,,,1,dc,24,,85x\r\n"                         // 22
+        "wide,,,1,dc,24,,80,extra\r\n"                    // 23
+        "trailing empty cells,,,1,dc,24,,80,,\r\n"        // 24, good
+        "\"broken\"x,,,1,dc,24,,80\r\n"                   // 25
+        "@at,,,1,dc,24,,80\r\n";                          // 26, good
+
+    const BatchResult result = RunBatch(csv, {}, OutputFormat::Csv);
+    const std::vector<std::string> errors = {
+        "line 7: speed: 'fast' does not start with a number",
+        "line 8: give two of speed, torque and power, not three",
+        "line 9: no speed, torque or power",
+        "line 10: the estimate needs the power, or two of speed, torque and power",
+        "line 11: the speed is 0",
+        "line 12: supply: '4ph' is not a supply (dc, 1ph, 3ph)",
+        "line 13: no voltage: give a voltage column or --voltage",
+        "line 14: voltage: must not be 0",
+        "line 15: power_factor: Power Factor can not be larger than 1.0",
+        "line 16: power_factor: a DC supply has the power factor 1.0",
+        "line 18: no power factor: give a power_factor column or --power-factor",
+        "line 19: efficiency: '0' is not a percentage above 0 and at most 100",
+        "line 20: efficiency: '101' is not a percentage above 0 and at most 100",
+        "line 22: efficiency: '85x' is not a number",
+        "line 23: more cells than the heading has columns",
+        "line 25: text after the closing quote of a field",
+    };
+    EXPECT_EQ(result.m_errors, errors);
+    EXPECT_EQ(result.m_nMotors, 7);
+
+    const Records records = Table(result);
+    ASSERT_EQ(records.size(), 1u + 7u + 1u);
+    std::vector<std::string> names;
+    for (const auto& record : records) {
+        EXPECT_EQ(record.size(), 12u);
+        names.push_back(record[kName]);
+    }
+    // Names a spreadsheet would take for a formula are made text.
+    EXPECT_EQ(names, (std::vector<std::string>{"Name", "Fan 1", "Pump, \"big\"",
+                                               "'=HYPERLINK(\"x\")", "dc with pf 1", "percent sign",
+                                               "trailing empty cells", "'@at", "Total"}));
+    EXPECT_EQ(records[0], (std::vector<std::string>{
+                              "Name", "Solved", "Speed (rpm)", "Torque (lb-in)", "Power (W)",
+                              "Eff (%)", "Power In (Watts)", "Current (Amps)", "Loss (Watts)",
+                              "Energy (kWh/yr)", "Cost ($/yr)", "Note"}));
+    EXPECT_EQ(records[1], (std::vector<std::string>{"Fan 1", "power", "1750", "10", "207.0555",
+                                                    "85", "243.5947", "10.1498", "36.5392",
+                                                    "487.1894", "48.72", ""}));
+    // The power alone: no speed or torque, nothing solved.
+    EXPECT_EQ(records[2][kSolved], "");
+    EXPECT_EQ(records[2][kSpeed], "");
+    EXPECT_EQ(records[2][kPower], "745.6999");
+    EXPECT_EQ(records[2][kEff], "90");
+    EXPECT_EQ(records[3][kSolved], "torque");
+    EXPECT_EQ(records[3][kPower], "2000");
+}
+
+TEST(Batch, AtTheWindowsEfficienciesEveryFigureIsTheWindows) {
+    struct Motor {
+        const char* m_speed;
+        const char* m_torque;
+        const char* m_power; // in hp
+        SupplyType m_nSupply;
+        const char* m_supply;
+        const char* m_voltage;
+        const char* m_pf;
+    };
+    const Motor motors[] = {
+        {"1750", "10", "", SupplyType::DC, "dc", "24", ""},
+        {"", "36", "1", SupplyType::SinglePhase, "1ph", "230", ".8"},
+        {"1750", "", "0.5", SupplyType::ThreePhase, "3ph", "480", ".85"},
+        {"", "", "2.5", SupplyType::ThreePhase, "3ph", "415", "-0.9"},
+    };
+    for (const PrecisionSettings precision :
+         {PrecisionSettings{PrecisionType::Auto, 0, true},
+          PrecisionSettings{PrecisionType::Fixed, 3, false},
+          PrecisionSettings{PrecisionType::Scientific, 5, true}}) {
+        std::string csv = "speed,torque,power (hp),supply,voltage,power_factor,efficiency\n";
+        for (const Motor& m : motors)
+            for (int r = 0; r < kEstimateRows; ++r)
+                csv += std::string(m.m_speed) + "," + m.m_torque + "," + m.m_power + "," +
+                       m.m_supply + "," + m.m_voltage + "," + m.m_pf + "," +
+                       std::to_string(100 - 5 * r) + "\n";
+        BatchDefaults defaults;
+        defaults.m_precision = precision;
+        const BatchResult result = RunBatch(csv, defaults, OutputFormat::Csv);
+        EXPECT_TRUE(result.m_errors.empty());
+        const Records records = Table(result);
+        ASSERT_EQ(records.size(), 1u + 4u * 19u + 1u);
+
+        std::size_t at = 1;
+        for (const Motor& m : motors) {
+            // The same motor typed into the window's state.
+            CCalcState s;
+            s.m_precision = precision;
+            s.m_nPowerUnit = PowerUnit::Hp;
+            s.UpdateUnitLabels();
+            const std::string_view speed = m.m_speed, torque = m.m_torque;
+            s.SetMode(speed.empty() && torque.empty() ? CalcMode::EstimationOnly
+                      : speed.empty()                 ? CalcMode::TorqueAndPower
+                      : torque.empty()                ? CalcMode::SpeedAndPower
+                                                      : CalcMode::SpeedAndTorque);
+            s.SetSupply(m.m_nSupply);
+            s.OnVoltageEdited(m.m_voltage);
+            if (m.m_nSupply != SupplyType::DC)
+                s.OnPowerFactorEdited(m.m_pf);
+            s.UpdateSchedule();
+            if (!speed.empty())
+                s.OnSpeedEdited(speed);
+            if (!torque.empty())
+                s.OnTorqueEdited(torque);
+            if (!std::string_view(m.m_power).empty())
+                s.OnPowerEdited(m.m_power);
+            for (const EstimateRow& row : s.m_rows) {
+                const std::vector<std::string>& out = records[at++];
+                SCOPED_TRACE(std::string(m.m_supply) + " at " + out[kEff]);
+                EXPECT_EQ(out[kCurrent], CsvNumber(row.m_strCurrent));
+                EXPECT_EQ(out[kPowerIn], CsvNumber(row.m_strPowerIn));
+                EXPECT_EQ(out[kLoss], CsvNumber(row.m_strLoss));
+                EXPECT_EQ(out[kCost], CsvNumber(row.m_strCost));
+                EXPECT_EQ(out[kPower], CsvNumber(s.m_strPowerPane[2]));
+            }
+        }
+    }
+}
+
+TEST(Batch, AtOneHundredPercentTheLossIsExactlyZero) {
+    // A power whose input at 100 % is not the power itself in doubles.
+    const double watts = 118.41126541799807;
+    ASSERT_NE((watts * 100) / 100.0 - watts, 0.0);
+    BatchDefaults defaults;
+    defaults.m_precision = {PrecisionType::Scientific, 10, false};
+    const BatchResult result = RunBatch("power,voltage,efficiency\n118.41126541799807,24,100\n",
+                                        defaults, OutputFormat::Csv);
+    const Records records = Table(result);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[1][kLoss], "0.0000000000e+000");
+    EXPECT_EQ(records[2][kLoss], "0.0000000000e+000"); // the total
+}
+
+TEST(Batch, UnitsInTheHeadingOrTheCellAndTheOutputInTheHeadingsUnits) {
+    const BatchResult result = RunBatch("name,speed,torque [N-m],power (hp),voltage,efficiency\n"
+                                        "a,1750,,1,24,80\n"
+                                        "b,1750,100 lb-in,,24,80\n"
+                                        "c,183.2595714594046 rad/s,10,,24,80\n",
+                                        {}, OutputFormat::Csv);
+    EXPECT_TRUE(result.m_errors.empty());
+    const Records records = Table(result);
+    ASSERT_EQ(records.size(), 5u);
+    EXPECT_EQ(records[0][kSpeed], "Speed (rpm)");
+    EXPECT_EQ(records[0][kTorque], "Torque (N-m)");
+    EXPECT_EQ(records[0][kPower], "Power (hp)");
+    EXPECT_EQ(records[1][kTorque], "4.0691");  // 1 hp at 1750 rpm, solved in N-m
+    EXPECT_EQ(records[2][kTorque], "11.2985"); // 100 lb-in shown in N-m
+    EXPECT_EQ(records[2][kPower], "2.7767");
+    EXPECT_EQ(records[3][kSpeed], "1750");   // rad/s shown in rpm
+    EXPECT_EQ(records[3][kPower], "2.4576"); // 10 N-m at 1750 rpm
+}
+
+TEST(Batch, AMissingColumnOrCellTakesTheDefault) {
+    BatchDefaults defaults;
+    defaults.m_strSupply = "3ph";
+    defaults.m_strVoltage = "480";
+    defaults.m_strPowerFactor = ".85";
+    defaults.m_strEfficiency = "80";
+    defaults.m_strSpeed = "1750";
+    defaults.m_schedule.m_strDollarKw = ".20";
+    const BatchResult result = RunBatch("name,power,supply,voltage,efficiency\n"
+                                        "defaults,1hp,,,\n"
+                                        "own cells,1hp,dc,24,100\n",
+                                        defaults, OutputFormat::Csv);
+    EXPECT_TRUE(result.m_errors.empty());
+    const Records records = Table(result);
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[1][kSolved], "torque");
+    EXPECT_EQ(records[1][kCurrent], "1.319");   // 3 Ph AC, 480 V, .85 at 80 %
+    EXPECT_EQ(records[1][kCost], "372.85");     // 2,000 hours at .20
+    EXPECT_EQ(records[2][kCurrent], "31.0708"); // DC, 24 V at 100 %
+    EXPECT_EQ(records[2][kLoss], "0");
+}
+
+TEST(Batch, AScheduleBeyondItsLimitLeavesTheCostOutAndSaysWhy) {
+    const BatchResult result = RunBatch("name,power,voltage,efficiency,hours_per_day,rate\n"
+                                        "day shift,100,24,80,8,\n"
+                                        "too long,100,24,80,25,\n"
+                                        "free,100,24,80,,0\n",
+                                        {}, OutputFormat::Csv);
+    EXPECT_TRUE(result.m_errors.empty());
+    const Records records = Table(result);
+    ASSERT_EQ(records.size(), 5u);
+    EXPECT_EQ(records[1][kCost], "25.00");
+    EXPECT_EQ(records[1][kEnergy], "250");
+    EXPECT_EQ(records[2][kCost], "");
+    EXPECT_EQ(records[2][kEnergy], "");
+    EXPECT_EQ(records[2][kNote], "Hr/Day Greater Than 24");
+    EXPECT_EQ(records[3][kCost], "");
+    EXPECT_EQ(records[3][kEnergy], "250"); // hours but no price
+    EXPECT_EQ(records[3][kNote], "$/kWh must be above 0");
+    EXPECT_EQ(records[4], (std::vector<std::string>{"Total", "", "", "", "", "", "375", "", "75",
+                                                    "500", "25.00", "costs of 1 of 3 motors"}));
+}
+
+TEST(Batch, AFileThatCannotBeReadIsOneErrorAndNoTable) {
+    const struct {
+        const char* m_name;
+        const char* m_csv;
+        const char* m_error;
+    } cases[] = {
+        {"empty", "",
+         "no heading: the first line names the columns (name, speed, torque, power, "
+         "supply, voltage, power_factor, efficiency, hours_per_day, days_per_week, "
+         "weeks_per_year, rate)"},
+        {"blank lines only", "\r\n\r\n",
+         "no heading: the first line names the columns (name, "
+         "speed, torque, power, supply, voltage, power_factor, "
+         "efficiency, hours_per_day, days_per_week, "
+         "weeks_per_year, rate)"},
+        {"unknown column", "\n\nname,volts\n",
+         "line 3: unknown column 'volts'; the columns are "
+         "name, speed, torque, power, supply, voltage, "
+         "power_factor, efficiency, hours_per_day, "
+         "days_per_week, weeks_per_year, rate"},
+        {"a column twice", "power,Power (W)\n", "line 1: the column 'power' is there twice"},
+        {"no such unit", "speed (rps)\n",
+         "line 1: the heading 'speed (rps)' names no speed unit (rpm, rad/s)"},
+        {"another unit", "voltage (kV)\n",
+         "line 1: the heading 'voltage (kV)' names a unit other "
+         "than 'V'"},
+        {"a unit where none belongs", "name (m)\n",
+         "line 1: the heading 'name (m)' names a unit where none belongs"},
+        {"broken heading", "\"name\"x\n", "line 1: text after the closing quote of a field"},
+    };
+    for (const auto& c : cases) {
+        const BatchResult result = RunBatch(c.m_csv, {}, OutputFormat::Csv);
+        EXPECT_EQ(result.m_strFileError, c.m_error) << c.m_name;
+        EXPECT_EQ(result.m_strOutput, "") << c.m_name;
+    }
+    // A heading without motors is a table of no motors.
+    const BatchResult none = RunBatch("name,power\n", {}, OutputFormat::Csv);
+    EXPECT_EQ(none.m_strFileError, "");
+    EXPECT_EQ(ReadCsv(none.m_strOutput).size(), 2u);
+}
+
+TEST(Batch, TheTextAndJsonTablesHoldTheSameMotors) {
+    const std::string csv = "name,speed,power,voltage,efficiency\n"
+                            "Fan\t1,1750,2kW,24,85\n"
+                            "bad,x,1,24,85\n"
+                            "Pump,,1hp,24,85\n";
+    const BatchResult text = RunBatch(csv, {}, OutputFormat::Text);
+    ASSERT_EQ(text.m_errors.size(), 1u);
+    const std::string expected =
+        "Name   Solved  Speed (rpm)  Torque (lb-in)  Power (W)  Eff (%)  Power In (Watts)  "
+        "Current (Amps)  Loss (Watts)  Energy (kWh/yr)  Cost ($/yr)  Note\n"
+        "Fan 1  torque        1,750         96.5925      2,000       85        2,352.9412  "
+        "       98.0392      352.9412       4,705.8824      $470.59\n"
+        "Pump                                         745.6999       85           877.294  "
+        "       36.5539      131.5941       1,754.5879      $175.46\n"
+        "Total                                                                 3,230.2351  "
+        "                    484.5353       6,460.4703      $646.05\n";
+    EXPECT_EQ(text.m_strOutput, expected);
+
+    const BatchResult json = RunBatch(csv, {}, OutputFormat::Json);
+    QJsonParseError error;
+    const QJsonObject o =
+        QJsonDocument::fromJson(QByteArray::fromStdString(json.m_strOutput), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json.m_strOutput;
+    const QJsonArray motors = o["motors"].toArray();
+    ASSERT_EQ(motors.size(), 2);
+    EXPECT_EQ(motors[0].toObject()["name"].toString(), "Fan\t1");
+    EXPECT_EQ(motors[0].toObject()["line"].toInt(), 2);
+    EXPECT_EQ(motors[0].toObject()["torque"].toDouble(), 96.5925);
+    EXPECT_EQ(motors[1].toObject()["line"].toInt(), 4);
+    EXPECT_TRUE(motors[1].toObject()["speed"].isNull());
+    EXPECT_TRUE(motors[1].toObject()["cost_note"].isNull());
+    EXPECT_EQ(motors[1].toObject()["cost"].toDouble(), 175.46);
+    EXPECT_EQ(o["totals"].toObject()["power_in"].toDouble(), 3230.2351);
+    EXPECT_EQ(o["totals"].toObject()["motors"].toInt(), 2);
+    EXPECT_EQ(o["failed_rows"].toInt(), 1);
+    EXPECT_EQ(o["units"].toObject()["torque"].toString(), "lb-in");
+}
+
+} // namespace
+} // namespace vorn
