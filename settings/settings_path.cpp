@@ -22,8 +22,12 @@ std::filesystem::path SettingsFilePath(const QString& platformFolder) {
 }
 
 std::filesystem::path SettingsFilePath() {
-    return SettingsFilePath(
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    // Qt's test mode gives a folder of its own, which stands for the user's
+    // configuration folder on every system: nothing leaves it.
+    if (QStandardPaths::isTestModeEnabled() && !folder.isEmpty())
+        return std::filesystem::path(folder.toStdU16String()) / kMakerFolder / kFileName;
+    return SettingsFilePath(folder);
 }
 
 void CreateSettingsFolder(const std::filesystem::path& settingsFile) {

@@ -25,7 +25,8 @@ namespace vorn {
 std::filesystem::path SettingsFilePath(const QString& platformFolder);
 
 // The settings file under the platform's folder for it
-// (QStandardPaths::GenericConfigLocation, which Qt's test mode redirects).
+// (QStandardPaths::GenericConfigLocation); in Qt's test mode, in the test
+// folder that Qt gives on every system.
 std::filesystem::path SettingsFilePath();
 
 // Creates the file's folder and any missing parents. Silent: when it fails,

@@ -9,9 +9,11 @@
 #include <fstream>
 #include <iterator>
 
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "cli/run.h"
+#include "file_faults.h"
 #include "settings/settings_path.h"
 #include "tests/csv_records.h"
 #include "tests/poppler_tool.h"
@@ -168,7 +170,13 @@ using Settings = OwnHome;
 TEST_F(Settings, TheFirstStartsDefaultsAndTheStoredOnesOnlyWhenAskedFor) {
     // The settings of this user: fixed notation, three phases at 480 V.
     const fs::path settings = SettingsFilePath();
-    ASSERT_EQ(settings.string().rfind(m_home.path().toStdString(), 0), 0u) << settings;
+    // In Qt's test folder, which on POSIX systems lies in our own home.
+    const QString testFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    ASSERT_EQ(settings, fs::path(testFolder.toStdU16String()) / "Halvern" / "Vorn.ini");
+    if (!faults::kWindows) {
+        ASSERT_EQ(settings.string().rfind(m_home.path().toStdString(), 0), 0u) << settings;
+    }
     CreateSettingsFolder(settings);
     const std::string stored = "[Precision]\nPrecisionType=2\nPrecisionNumber=1\n"
                                "CommaSeperation=0\n[CE]\nPhases=2\nStrThreeVoltage=480\n"
@@ -228,8 +236,8 @@ TEST_F(Files, OutputIsWrittenWholeOrNotAtAll) {
     const Outcome failed =
         RunWith(Opts({{&O::m_power, "1"}, {&O::m_format, "json"}, {&O::m_output, missing}}));
     EXPECT_EQ(failed.m_nStatus, kExitFailed);
-    EXPECT_EQ(failed.m_strErr,
-              "vorn: cannot write '" + missing.toStdString() + "': No such file or directory\n");
+    EXPECT_EQ(failed.m_strErr, "vorn: cannot write '" + missing.toStdString() +
+                                   "': " + faults::MissingFolderError().message() + "\n");
     EXPECT_EQ(failed.m_strOut, "");
     EXPECT_EQ(FilesIn(Path("")), std::vector<std::string>{"estimate.csv"});
 
@@ -283,13 +291,18 @@ TEST_F(Files, TheReportIsThePrintedPageAsAPdfFile) {
     const Outcome made = RunWith(options);
     EXPECT_EQ(made.m_nStatus, 0) << made.m_strErr;
     EXPECT_EQ(made.m_strOut, ""); // the answer is the file
+    EXPECT_TRUE(ReadFile(Path("pump.pdf")).starts_with("%PDF-"));
+    // The page's text is read with poppler's pdftotext, a Linux program.
+    const bool readable = !faults::kWindows;
     const QByteArray text =
-        test::RunTool("pdftotext", {Name("pump.pdf"), QStringLiteral("-")}).m_out.simplified();
+        readable
+            ? test::RunTool("pdftotext", {Name("pump.pdf"), QStringLiteral("-")}).m_out.simplified()
+            : QByteArray();
     for (const char* expected :
          {"Pump 3 \xE2\x80\x93 line 2", "Cooling water.", "745.6999",
           "Estimation of Electrical Inputs and Losses:",
           "Three phase, 480 volts, 0.85 power factor", "Total Hr/Yr: 2,000 $/kWh: .10", "$149.14"})
-        EXPECT_TRUE(text.contains(expected)) << expected;
+        EXPECT_TRUE(!readable || text.contains(expected)) << expected;
 
     // Without the estimate the page ends after the results, and a format
     // asked for is answered as well.
@@ -300,19 +313,24 @@ TEST_F(Files, TheReportIsThePrintedPageAsAPdfFile) {
     const Outcome collapsed = RunWith(options);
     EXPECT_EQ(collapsed.m_nStatus, 0) << collapsed.m_strErr;
     EXPECT_TRUE(collapsed.m_strOut.starts_with("Speed and Torque\n"));
-    const QByteArray page =
-        test::RunTool("pdftotext", {Name("fan.pdf"), QStringLiteral("-")}).m_out.simplified();
-    EXPECT_TRUE(page.contains("207.0555"));
-    EXPECT_FALSE(page.contains("Estimation of Electrical Inputs"));
+    if (readable) {
+        const QByteArray page =
+            test::RunTool("pdftotext", {Name("fan.pdf"), QStringLiteral("-")}).m_out.simplified();
+        EXPECT_TRUE(page.contains("207.0555"));
+        EXPECT_FALSE(page.contains("Estimation of Electrical Inputs"));
+    }
 
     const QString missing = Name("missing/report.pdf");
     options.m_report = missing;
     options.m_format.reset();
     const Outcome failed = RunWith(options);
     EXPECT_EQ(failed.m_nStatus, kExitFailed);
-    EXPECT_EQ(failed.m_strErr,
-              "vorn: cannot write '" + missing.toStdString() + "': No such file or directory\n");
+    EXPECT_EQ(failed.m_strErr, "vorn: cannot write '" + missing.toStdString() +
+                                   "': " + faults::MissingFolderError().message() + "\n");
     EXPECT_EQ(FilesIn(Path("")), (std::vector<std::string>{"fan.pdf", "pump.pdf"}));
+    if (!readable)
+        GTEST_SKIP() << "the report's text is read with poppler, a Linux program; the files "
+                        "were made, and the failure reported";
 }
 
 } // namespace

@@ -89,21 +89,20 @@ TEST_F(SettingsPathTest, UnknownFolderGivesNoPath) {
     EXPECT_TRUE(m_home.Entries().empty());
 }
 
-TEST_F(SettingsPathTest, PlatformFolderIsTheGenericConfigurationFolder) {
+TEST_F(SettingsPathTest, TestModeKeepsTheFileInQtsTestFolder) {
     const fs::path path = SettingsFilePath();
-    const QString platform =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    EXPECT_EQ(path, SettingsFilePath(platform));
-    EXPECT_EQ(path.filename(), "Vorn.ini");
-    EXPECT_EQ(path.parent_path().filename(), "Halvern");
-    // Test mode (and on POSIX our home folder): the real settings are out of
-    // reach.
+    const QString test = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    EXPECT_EQ(path, fs::path(test.toStdU16String()) / "Halvern" / "Vorn.ini");
+    // The real settings are out of reach: on POSIX systems the test folder
+    // lies in our home, on Windows it is not the roaming application data.
     const QString appData = qEnvironmentVariable("APPDATA");
     if (faults::kWindows && !appData.isEmpty()) {
         EXPECT_NE(path, fs::path(appData.toStdU16String()) / "Halvern" / "Vorn.ini");
     }
     if (!faults::kWindows) {
         EXPECT_TRUE(path.string().starts_with(m_home.Path().string())) << path;
+        // Where the test folder is the configuration folder itself.
+        EXPECT_EQ(path, SettingsFilePath(test));
     }
 }
 

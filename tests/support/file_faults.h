@@ -67,5 +67,7 @@ Refusal LimitFileSize(std::uintmax_t bytes, std::unique_ptr<Hold>& hold);
 
 // The system's answer to a file written into a "folder" that is a file.
 std::error_code FolderIsAFileError();
+// The system's answer to a file written into a folder that does not exist.
+std::error_code MissingFolderError();
 
 } // namespace vorn::faults

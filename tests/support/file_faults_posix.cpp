@@ -129,4 +129,8 @@ std::error_code FolderIsAFileError() {
     return {ENOTDIR, std::generic_category()};
 }
 
+std::error_code MissingFolderError() {
+    return {ENOENT, std::generic_category()};
+}
+
 } // namespace vorn::faults

@@ -109,4 +109,8 @@ std::error_code FolderIsAFileError() {
     return {ERROR_PATH_NOT_FOUND, std::system_category()};
 }
 
+std::error_code MissingFolderError() {
+    return {ERROR_PATH_NOT_FOUND, std::system_category()};
+}
+
 } // namespace vorn::faults
