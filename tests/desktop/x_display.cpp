@@ -13,6 +13,9 @@
 #include <QtGui/qguiapplication_platform.h>
 
 #include <csignal>
+#include <cstdio>
+
+#include <gtest/gtest.h>
 
 #include <sys/prctl.h>
 #include <xcb/xcb.h>
@@ -136,8 +139,15 @@ void XServer::Stop() {
 }
 
 RunResult Run(const QString& program, const QStringList& args, milliseconds bound) {
+    return RunIn(DisplayEnvironment(), QString(), program, args, bound);
+}
+
+RunResult RunIn(const QProcessEnvironment& env, const QString& folder, const QString& program,
+                const QStringList& args, milliseconds bound) {
     QProcess process;
-    process.setProcessEnvironment(DisplayEnvironment());
+    process.setProcessEnvironment(env);
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
     process.start(program, args);
     RunResult result;
     if (!process.waitForStarted(static_cast<int>(bound.count())))
@@ -150,6 +160,24 @@ RunResult Run(const QString& program, const QStringList& args, milliseconds boun
     }
     result.m_nExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.m_strOut = QString::fromLocal8Bit(process.readAllStandardOutput());
+    return result;
+}
+
+int RunOnAnXServerOfTheirOwn(int argc, char** argv, const char* suite) {
+    testing::InitGoogleTest(&argc, argv);
+
+    XServer server;
+    if (const std::optional<QString> failure = server.Start()) {
+        std::fprintf(stderr, "%s need an X server of their own: %s\n", suite, qPrintable(*failure));
+        return 1;
+    }
+    SetDisplay(server.Display());
+    qputenv("DISPLAY", server.Display().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication app(argc, argv);
+
+    const int result = RUN_ALL_TESTS();
+    server.Stop();
     return result;
 }
 

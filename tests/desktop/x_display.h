@@ -16,6 +16,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -60,6 +61,14 @@ struct RunResult {
 
 // Runs a helper program to its end, within the bound, on the test display.
 RunResult Run(const QString& program, const QStringList& args, milliseconds bound = kActionBound);
+// The same in an environment and a working folder of the caller's.
+RunResult RunIn(const QProcessEnvironment& env, const QString& folder, const QString& program,
+                const QStringList& args, milliseconds bound = kActionBound);
+
+// The main of a suite of real-display tests: an X server of its own, an
+// application on it (for the pictures), then the cases; `suite` names the
+// suite in the message when there is no X server.
+int RunOnAnXServerOfTheirOwn(int argc, char** argv, const char* suite);
 
 // What a person does with the keyboard and the mouse, and sees of the
 // windows on the screen (xdotool).

@@ -11,37 +11,12 @@ namespace {
 // Wine's fonts as Debian installs them: Tahoma, the face of the dialogs.
 constexpr const char* kWineFonts = "/usr/share/wine/fonts";
 
-desktop::RunResult RunProcess(const QString& program, const QStringList& args,
-                              const QProcessEnvironment& env, desktop::milliseconds bound,
-                              const QString& folder = QString()) {
-    QProcess process;
-    process.setProcessEnvironment(env);
-    // Wine gives the Windows program the folder of the drive that this one
-    // lies in.
-    if (!folder.isEmpty())
-        process.setWorkingDirectory(folder);
-    process.start(program, args);
-    desktop::RunResult result;
-    if (!process.waitForStarted(static_cast<int>(bound.count())))
-        return result;
-    result.m_bFinished = process.waitForFinished(static_cast<int>(bound.count()));
-    if (!result.m_bFinished) {
-        process.kill();
-        process.waitForFinished(5000);
-        return result;
-    }
-    result.m_nExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.m_strOut = QString::fromLocal8Bit(process.readAllStandardOutput());
-    return result;
-}
-
 } // namespace
 
 WinePrefix::WinePrefix() = default;
 
 WinePrefix::~WinePrefix() {
-    RunProcess(QStringLiteral("wineserver"), {QStringLiteral("-k")}, Environment(),
-               desktop::kActionBound);
+    desktop::RunIn(Environment(), QString(), QStringLiteral("wineserver"), {QStringLiteral("-k")});
 }
 
 QProcessEnvironment WinePrefix::Environment() const {
@@ -80,8 +55,10 @@ std::optional<QString> WinePrefix::Create() {
 
 desktop::RunResult WinePrefix::Run(const QStringList& args, desktop::milliseconds bound,
                                    const QString& folder) const {
-    return RunProcess(QStringLiteral("wine"), args, Environment(), bound,
-                      folder.isEmpty() ? QString() : DriveC(folder));
+    // Wine gives the Windows program the folder of the drive that this one
+    // lies in.
+    return desktop::RunIn(Environment(), folder.isEmpty() ? QString() : DriveC(folder),
+                          QStringLiteral("wine"), args, bound);
 }
 
 bool WinePrefix::Start(QProcess& process, const QStringList& args) const {
@@ -92,8 +69,8 @@ bool WinePrefix::Start(QProcess& process, const QStringList& args) const {
 }
 
 bool WinePrefix::WaitForWindowsPrograms(desktop::milliseconds bound) const {
-    const desktop::RunResult r =
-        RunProcess(QStringLiteral("wineserver"), {QStringLiteral("-w")}, Environment(), bound);
+    const desktop::RunResult r = desktop::RunIn(
+        Environment(), QString(), QStringLiteral("wineserver"), {QStringLiteral("-w")}, bound);
     return r.m_bFinished;
 }
 

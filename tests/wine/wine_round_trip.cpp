@@ -8,7 +8,6 @@
 //
 // The cases run in this order and build on each other, as a user's day does.
 
-#include <cstdio>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -16,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 #include "res/resource_ids.h"
 #include "wine_prefix.h"
@@ -202,20 +200,5 @@ TEST_F(RoundTrip, UninstallerTakesTheProgramAndLeavesTheSettings) {
 } // namespace vorn::wine
 
 int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-
-    vorn::desktop::XServer server;
-    if (const std::optional<QString> failure = server.Start()) {
-        std::fprintf(stderr, "The round trip needs an X server of its own: %s\n",
-                     qPrintable(*failure));
-        return 1;
-    }
-    vorn::desktop::SetDisplay(server.Display());
-    qputenv("DISPLAY", server.Display().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QGuiApplication app(argc, argv);
-
-    const int result = RUN_ALL_TESTS();
-    server.Stop();
-    return result;
+    return vorn::desktop::RunOnAnXServerOfTheirOwn(argc, argv, "The install round trip's cases");
 }
