@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <string_view>
 
 #include <QCommandLineOption>
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 
 #include "app/build_info.h"
+#include "export/printable_text.h"
 
 namespace vorn::app {
 
@@ -40,20 +42,41 @@ constexpr std::string_view kToolkitFlags[] = {
 };
 constexpr std::string_view kToolkitPrefixes[] = {"-qmljsdebugger=", "-dialogs="};
 
-// Which of the arguments are the toolkit's own or their values.
+bool IsToolkitOption(std::string_view name, std::span<const std::string_view> options) {
+    return std::find(options.begin(), options.end(), name) != options.end();
+}
+
+// The calculator's option of that name ("speed", "title"), or nothing.
+const cli::OptionSpec* CalculatorOption(std::string_view name) {
+    for (const cli::OptionSpec& spec : cli::OptionTable())
+        if (spec.m_strName == name)
+            return &spec;
+    return nullptr;
+}
+
+// Which of the arguments are the toolkit's own or their values. The
+// calculator's options come first: "--title=Pump" is ours although "-title"
+// is the toolkit's, and the value after one of ours ("--notes -reverse") is
+// ours whatever it looks like.
 std::vector<bool> ToolkitArguments(const std::vector<std::string>& args) {
     std::vector<bool> toolkit(args.size(), false);
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
-        // "--title" is the calculator's own option; "-title" the toolkit's.
-        if (arg == "--title")
-            continue;
-        if (arg.starts_with("--") && arg.size() > 2)
+        const bool twoDashes = arg.starts_with("--") && arg.size() > 2;
+        if (twoDashes)
             arg.remove_prefix(1);
         const std::string_view name = arg.substr(0, arg.find('='));
-        const bool withValue =
-            std::find(std::begin(kToolkitOptionsWithValue), std::end(kToolkitOptionsWithValue),
-                      name) != std::end(kToolkitOptionsWithValue);
+        const bool withValue = IsToolkitOption(name, kToolkitOptionsWithValue);
+        const bool flag = IsToolkitOption(arg, kToolkitFlags);
+        // With one dash, a name that both share is the toolkit's.
+        const cli::OptionSpec* ours = name.starts_with('-') && (twoDashes || !(withValue || flag))
+                                          ? CalculatorOption(name.substr(1))
+                                          : nullptr;
+        if (ours) {
+            if (!ours->m_strValue.empty() && name.size() == arg.size())
+                ++i; // its value, in the next argument
+            continue;
+        }
         if (withValue && name.size() < arg.size()) {
             toolkit[i] = true; // -style=fusion
             continue;
@@ -63,8 +86,6 @@ std::vector<bool> ToolkitArguments(const std::vector<std::string>& args) {
             ++i;
             continue;
         }
-        const bool flag = std::find(std::begin(kToolkitFlags), std::end(kToolkitFlags), arg) !=
-                          std::end(kToolkitFlags);
         const bool prefixed = std::any_of(std::begin(kToolkitPrefixes), std::end(kToolkitPrefixes),
                                           [arg](std::string_view p) { return arg.starts_with(p); });
         toolkit[i] = flag || prefixed;
@@ -247,15 +268,17 @@ int Answer(const CommandLine& line, std::FILE* out, std::FILE* err) {
         std::fputs(VersionText().c_str(), out);
         return 0;
     case StartAction::BadArgument: {
-        if (!line.m_strProblem.empty()) {
-            std::fprintf(err, "vorn: option '%s' %s\n", line.m_strBadArgument.c_str(),
-                         line.m_strProblem.c_str());
-        } else {
-            const bool option = line.m_strBadArgument.starts_with('-');
-            const std::string what = option ? "unknown option" : "unexpected argument";
-            std::fprintf(err, "vorn: %s '%s'\n", what.c_str(), line.m_strBadArgument.c_str());
-        }
-        std::fputs(UsageText().c_str(), err);
+        // One line: what was wrong, and where the options are listed.
+        std::string argument(1, '\'');
+        argument.append(PrintableText(line.m_strBadArgument)).append(1, '\'');
+        std::string what;
+        if (!line.m_strProblem.empty())
+            what = "option " + argument + " " + line.m_strProblem;
+        else if (line.m_strBadArgument.starts_with('-'))
+            what = "unknown option " + argument;
+        else
+            what = "unexpected argument " + argument;
+        std::fputs(("vorn: " + what + "; " + std::string(kSeeHelp) + "\n").c_str(), err);
         return kExitBadUsage;
     }
     case StartAction::Window:

@@ -12,13 +12,14 @@
 //           whole on every platform
 //        -> QApplication takes out Qt's own options (-platform, -style, ...)
 //        -> ParseCommandLine again -> the window, --find-manual, or an
-//           unknown argument: the usage on standard error, status 2, no window
+//           unknown argument: one line on standard error, status 2, no window
 //
 // QCommandLineParser reads the line; it needs no application object and no
 // display, so the answers are the same with or without one.
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QStringList>
@@ -33,7 +34,7 @@ enum class StartAction {
     Version,     // -v, --version: name and version on standard output
     FindManual,  // --find-manual: where "Help" finds the manual
     Calculate,   // the calculator's options: answered without the window
-    BadArgument, // anything else: the usage on standard error
+    BadArgument, // anything else: one line on standard error
 };
 
 struct CommandLine {
@@ -59,8 +60,11 @@ QStringList ApplicationArguments();
 
 // The arguments without the options that the toolkit itself reads (-platform
 // offscreen, -style=fusion, --display :1, ...) and their values, so that a
-// line can be judged before the toolkit connects to a display. An option
-// that needs a value and is the last argument is kept, to be refused.
+// line can be judged before the toolkit connects to a display. The
+// calculator's own options stay with their values, whatever those look like
+// ("--title=Pump", "--notes -reverse"); "-title" with one dash is the
+// toolkit's. An option that needs a value and is the last argument is kept,
+// to be refused.
 std::vector<std::string> WithoutToolkitOptions(const std::vector<std::string>& args);
 QStringList WithoutToolkitOptions(const QStringList& args);
 
@@ -72,8 +76,13 @@ std::string UsageText();
 // The exit status of a command line that is not understood.
 inline constexpr int kExitBadUsage = 2;
 
+// Where a line about a mistake points to: "vorn: unknown option '--bogus';
+// 'vorn --help' lists the options".
+inline constexpr std::string_view kSeeHelp = "'vorn --help' lists the options";
+
 // Writes the answer of Help, Version or BadArgument and gives the exit
 // status; the other actions are no answer here and write nothing (status 0).
+// A mistake is one line that names the argument, made printable.
 int Answer(const CommandLine& line, std::FILE* out, std::FILE* err);
 
 } // namespace vorn::app

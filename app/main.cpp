@@ -6,6 +6,7 @@
 // calculator's options through cli::Run.
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include "app/identity.h"
 #include "app/manual_check.h"
 #include "cli/run.h"
+#include "export/printable_text.h"
 #include "platform/console_companion.h"
 #include "platform/standard_streams.h"
 #include "res/resource_ids.h"
@@ -28,11 +30,16 @@ namespace {
 
 // On the command line the answer and its own failures own standard error:
 // the toolkit's notes (a runtime folder not set, a font substituted) are
-// left out there, and only its errors are said, in the program's form.
+// left out there, and only its errors are said, in the program's form, one
+// line each. After a fatal one (no platform plugin for the report) Qt would
+// abort with a core dump; the program ends here instead, as a failure.
 void ToolkitErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg)
         return;
-    vorn::cli::WriteAll(stderr, "vorn: " + message.toStdString() + "\n");
+    const std::string line = vorn::PrintableText(message.simplified().toStdString());
+    vorn::cli::WriteAll(stderr, "vorn: " + line + "\n");
+    if (type == QtFatalMsg)
+        std::_Exit(vorn::cli::kExitFailed);
 }
 
 // The calculator's options, answered without the window. The arguments are

@@ -239,6 +239,14 @@ private:
             text = Utf8(*QuantityOption(m_o, q));
         }
         d.m_strSupply = SupplyOptionName(Supply());
+        // A row's own supply takes its own voltage and power factor, as the
+        // window keeps them (none on a first start).
+        for (std::size_t i = 0; i < kSupplyTable.size(); ++i) {
+            const auto supply = static_cast<SupplyType>(i);
+            d.m_keptVoltage[i] = KeptVoltage(m_r.m_state, supply);
+            if (supply != SupplyType::DC)
+                d.m_keptPowerFactor[i] = KeptPowerFactor(m_r.m_state, supply);
+        }
         if (m_o.m_voltage) {
             d.m_strVoltage = Utf8(*m_o.m_voltage);
             NotZero("--voltage", d.m_strVoltage);

@@ -17,6 +17,7 @@
 #include "export/batch.h"
 #include "export/calculation_output.h"
 #include "export/estimate_csv.h"
+#include "export/printable_text.h"
 #include "print/report.h"
 #include "print/report_message.h"
 #include "settings/atomic_file.h"
@@ -30,8 +31,10 @@ std::string Utf8(const QString& text) {
     return text.toStdString();
 }
 
+// One line on standard error; what someone else wrote in it (a file name, a
+// value, a cell) cannot break it or drive the terminal.
 void Say(Streams& io, const std::string& line) {
-    io.m_strErr += "vorn: " + line + "\n";
+    io.m_strErr += "vorn: " + PrintableText(line) + "\n";
 }
 
 std::string Reason(int error) {
@@ -147,8 +150,9 @@ int RunBatchRequest(const Request& r, Streams& io) {
         Say(io, name + ": " + result.m_strFileError);
         return kExitFailed;
     }
+    // "motors.csv: line 3: ...", as the file's own errors.
     for (const std::string& error : result.m_errors)
-        Say(io, name + " " + error);
+        Say(io, name + ": " + error);
     const bool delivered = Deliver(r.m_output, result.m_strOutput, io);
     return delivered && result.m_errors.empty() ? 0 : kExitFailed;
 }

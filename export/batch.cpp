@@ -136,7 +136,7 @@ std::variant<Heading, ReadFailure> ReadHeading(const std::vector<std::string>& c
                 return ReadFailure{"the heading " + Quoted(cells[i]) + " names no " +
                                    std::string(QuantityName(quantity)) + " unit (" +
                                    UnitList(quantity) + ")"};
-        } else if (unit != spec->m_strUnit) {
+        } else if (!SameWord(unit, spec->m_strUnit)) { // "voltage (v)" as "voltage (V)"
             return ReadFailure{"the heading " + Quoted(cells[i]) + " names a unit " +
                                (spec->m_strUnit.empty() ? std::string("where none belongs")
                                                         : "other than " + Quoted(spec->m_strUnit))};
@@ -162,20 +162,11 @@ struct Motor {
 std::optional<SupplyType> FindSupply(std::string_view text) {
     for (int i = 0; i < static_cast<int>(kSupplyTable.size()); ++i) {
         const auto supply = static_cast<SupplyType>(i);
-        for (std::string_view name : {SupplyOptionName(supply), kSupplyTable[i].m_strCaption}) {
-            bool same = name.size() == text.size();
-            for (std::size_t k = 0; same && k < name.size(); ++k)
-                same = Lower(name[k]) == Lower(text[k]);
-            if (same)
+        for (std::string_view name : {SupplyOptionName(supply), kSupplyTable[i].m_strCaption})
+            if (SameWord(name, text))
                 return supply;
-        }
     }
     return std::nullopt;
-}
-
-// The schedule's hours are valid, whatever the price.
-bool HoursValid(const OperatingSchedule& s) {
-    return s.m_nError == NoError && s.m_dHrDay > 0 && s.m_dDayWk > 0 && s.m_dWkYr > 0;
 }
 
 class MotorReader {
@@ -239,19 +230,42 @@ private:
         return std::string(kColumns[Index(c)].m_strName) + ": " + failure.m_strReason;
     }
 
-    // A number from the row's cell, or else from the default; nothing when
-    // neither has one.
-    std::variant<std::optional<double>, ReadFailure> Number(Column c,
-                                                            std::string_view fallback) const {
+    // A number of the supply: the row's cell, or else the option, or else
+    // the text the settings keep for the row's supply; nothing when none has
+    // one. Its errors name where it came from.
+    struct SupplyNumber {
+        Column m_nColumn;
+        SupplyType m_nSupply;
+        std::optional<double> m_value;
+        bool m_bKept = false; // the settings' text
+
+        std::string Failure(std::string_view reason) const {
+            std::string line(kColumns[Index(m_nColumn)].m_strName);
+            if (m_bKept)
+                line.append(" (the settings' value for ")
+                    .append(kSupplyTable[static_cast<std::size_t>(m_nSupply)].m_strCaption)
+                    .append(")");
+            return line.append(": ").append(reason);
+        }
+    };
+    std::variant<SupplyNumber, ReadFailure> ReadSupplyNumber(Column c, std::string_view option,
+                                                             std::string_view kept,
+                                                             SupplyType supply) const {
+        SupplyNumber number{c, supply, std::nullopt};
         std::string_view text = Cell(c);
         if (text.empty())
-            text = fallback;
+            text = TrimBlanks(option);
+        if (text.empty()) {
+            text = TrimBlanks(kept);
+            number.m_bKept = !text.empty();
+        }
         if (text.empty())
-            return std::optional<double>();
+            return number;
         const auto read = ReadNumber(text);
         if (const auto* failure = std::get_if<ReadFailure>(&read))
-            return ReadFailure{Named(c, *failure)};
-        return std::optional<double>(std::get<TypedNumber>(read).m_dValue);
+            return ReadFailure{number.Failure(failure->m_strReason)};
+        number.m_value = std::get<TypedNumber>(read).m_dValue;
+        return number;
     }
 
     std::optional<ReadFailure> ReadMechanical(Motor& motor) {
@@ -327,34 +341,37 @@ private:
         if (!supply)
             return ReadFailure{"supply: " + Quoted(supplyText) + " is not a supply (dc, 1ph, 3ph)"};
 
-        const auto voltage = Number(Column::Voltage, m_defaults.m_strVoltage);
+        const std::size_t kept = static_cast<std::size_t>(*supply);
+        const auto voltage = ReadSupplyNumber(Column::Voltage, m_defaults.m_strVoltage,
+                                              m_defaults.m_keptVoltage[kept], *supply);
         if (const auto* failure = std::get_if<ReadFailure>(&voltage))
             return *failure;
-        const std::optional<double> volts = std::get<std::optional<double>>(voltage);
-        if (!volts)
+        const SupplyNumber& volts = std::get<SupplyNumber>(voltage);
+        if (!volts.m_value)
             return ReadFailure{"no voltage: give a voltage column or --voltage"};
-        if (*volts == 0.0)
-            return ReadFailure{"voltage: must not be 0"};
+        if (*volts.m_value == 0.0)
+            return ReadFailure{volts.Failure("must not be 0")};
 
         // A DC supply has the power factor 1.0; a cell may say so, no more.
         double pf = 1.0;
-        const auto factor =
-            Number(Column::PowerFactor,
-                   *supply == SupplyType::DC ? std::string_view() : m_defaults.m_strPowerFactor);
+        const bool dc = *supply == SupplyType::DC;
+        const auto factor = ReadSupplyNumber(
+            Column::PowerFactor, dc ? std::string_view() : m_defaults.m_strPowerFactor,
+            dc ? std::string_view() : m_defaults.m_keptPowerFactor[kept], *supply);
         if (const auto* failure = std::get_if<ReadFailure>(&factor))
             return *failure;
-        const std::optional<double> typedPf = std::get<std::optional<double>>(factor);
-        if (*supply == SupplyType::DC) {
-            if (typedPf && *typedPf != 1.0)
+        const SupplyNumber& typedPf = std::get<SupplyNumber>(factor);
+        if (dc) {
+            if (typedPf.m_value && *typedPf.m_value != 1.0)
                 return ReadFailure{"power_factor: a DC supply has the power factor 1.0"};
         } else {
-            if (!typedPf)
+            if (!typedPf.m_value)
                 return ReadFailure{"no power factor: give a power_factor column or --power-factor"};
-            pf = *typedPf;
+            pf = *typedPf.m_value;
             if (pf > 1 || pf < -1)
-                return ReadFailure{"power_factor: " + std::string(kPowerFactorMessage)};
+                return ReadFailure{typedPf.Failure(kPowerFactorMessage)};
             if (pf == 0.0)
-                return ReadFailure{"power_factor: must not be 0"};
+                return ReadFailure{typedPf.Failure("must not be 0")};
         }
 
         std::string_view effText = Cell(Column::Efficiency);
@@ -372,7 +389,7 @@ private:
             return ReadFailure{"efficiency: " + Quoted(effText) +
                                " is not a percentage above 0 and at most 100"};
 
-        motor.m_figures = EstimateAt(m_dWatts, *volts, pf, *supply, motor.m_dEfficiency);
+        motor.m_figures = EstimateAt(m_dWatts, *volts.m_value, pf, *supply, motor.m_dEfficiency);
         return ReadSchedule(motor);
     }
 
@@ -398,7 +415,7 @@ private:
             EvaluateSchedule(own);
             schedule = &own;
         }
-        if (HoursValid(*schedule))
+        if (HasHoursPerYear(*schedule))
             motor.m_energy = YearlyEnergy(schedule->m_dHrYr, motor.m_figures.m_dPowerIn);
         if (schedule->m_bCostValid)
             motor.m_cost =
@@ -652,6 +669,13 @@ std::vector<std::string_view> BatchColumnNames() {
 
 BatchResult RunBatch(std::string_view csv, const BatchDefaults& defaults, OutputFormat format) {
     BatchResult result;
+    // Excel's "Unicode Text" and other UTF-16 files: every other byte is a
+    // NUL, and no cell could be read.
+    if (csv.starts_with("\xFF\xFE") || csv.starts_with("\xFE\xFF")) {
+        result.m_strFileError =
+            "the file is UTF-16 text; save it as \"CSV UTF-8\" (or \"CSV\") and try again";
+        return result;
+    }
     CsvReader reader(csv);
     CsvReader::Record record;
     if (!reader.Next(record)) {

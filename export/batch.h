@@ -14,6 +14,7 @@
 // precision. Plain C++; the one allocation per motor that matters is its
 // name.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +27,8 @@ namespace vorn {
 enum class OutputFormat { Text, Csv, Json };
 
 // What a missing column or an empty cell takes: the command line's options
-// as typed, or the window's first start. Each text is read as a cell is.
+// as typed, or the window's first start (or its stored settings). Each text
+// is read as a cell is.
 struct BatchDefaults {
     std::string m_strSpeed; // with or without a unit; empty: none
     std::string m_strTorque;
@@ -34,6 +36,11 @@ struct BatchDefaults {
     std::string m_strSupply = "dc";
     std::string m_strVoltage;
     std::string m_strPowerFactor;
+    // What the settings keep for each supply (by SupplyType; DC keeps no
+    // power factor): a row's supply takes its own when neither its cell nor
+    // the option above gives one.
+    std::array<std::string, 3> m_keptVoltage;
+    std::array<std::string, 3> m_keptPowerFactor;
     std::string m_strEfficiency;
     OperatingSchedule m_schedule; // its four texts
     PrecisionSettings m_precision{PrecisionType::Auto, 0, true};

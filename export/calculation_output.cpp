@@ -88,6 +88,12 @@ bool Known(const CCalcState& s, Quantity q) {
     return Given(s, q) || Solved(s.m_nMode) == q;
 }
 
+// The quantity that the mode solves but could not: the window shows 0 in
+// its panes, which is no figure of it.
+bool Unsolved(const CCalcState& s, Quantity q) {
+    return Solved(s.m_nMode) == q && View(s, q).m_strField.empty();
+}
+
 std::string QuantitiesText(const CCalcState& s) {
     std::vector<std::vector<std::string>> rows;
     const std::optional<Quantity> solved = Solved(s.m_nMode);
@@ -97,12 +103,16 @@ std::string QuantitiesText(const CCalcState& s) {
         const QuantityView view = View(s, q);
         std::string name(QuantityName(q));
         name.front() = static_cast<char>(name.front() - 'a' + 'A');
+        if (Unsolved(s, q)) {
+            rows.push_back({name, "", "", NotSolvedNote(s, q)});
+            continue;
+        }
         for (int unit = 0; unit < static_cast<int>(view.m_panes.size()); ++unit) {
             std::string mark;
             if (unit == view.m_nUnit && Given(s, q))
                 mark = "given";
             if (unit == view.m_nUnit && q == solved)
-                mark = view.m_strField.empty() ? NotSolvedNote(s, q) : "solved";
+                mark = "solved";
             rows.push_back({unit == 0 ? name : "",
                             std::string(view.m_panes[static_cast<std::size_t>(unit)]),
                             std::string(UnitName(q, unit)), mark});
@@ -116,7 +126,11 @@ std::string EstimateText(const CCalcState& s) {
     std::string out = "Supply    " + std::string(SupplyCaption(s.m_nSupply)) + ", " +
                       s.m_strVoltage + " V, power factor " + s.m_strPowerFactor + "\n";
     out += "Schedule  " + sc.m_strHrDay + " Hr/Day, " + sc.m_strDayWk + " Day/Wk, " + sc.m_strWkYr +
-           " Wk/Yr: " + sc.m_strHrYr + " Hr/Yr\n";
+           " Wk/Yr";
+    // Beyond its limits the window shows 0 hours a year; "No costs:" says why.
+    if (HasHoursPerYear(sc))
+        out += ": " + sc.m_strHrYr + " Hr/Yr";
+    out += "\n";
     out += "Rate      " + sc.m_strDollarKw + " $/kWh\n";
     out += std::string(kPerPhaseNote) + "\n\n";
 
@@ -203,19 +217,22 @@ std::string CalculationJson(const CCalcState& state, const CalculationRequest& r
         if (!Known(state, q))
             continue;
         const QuantityView view = View(state, q);
+        const bool unsolved = Unsolved(state, q);
         json.BeginObject(QuantityName(q));
         for (int unit = 0; unit < static_cast<int>(view.m_panes.size()); ++unit)
-            json.Value(UnitName(q, unit), JsonFigure(view.m_panes[static_cast<std::size_t>(unit)]));
+            json.Value(UnitName(q, unit),
+                       unsolved ? "null"
+                                : JsonFigure(view.m_panes[static_cast<std::size_t>(unit)]));
         json.EndObject();
     }
-    if (solved && View(state, *solved).m_strField.empty())
+    if (solved && Unsolved(state, *solved))
         json.Value("solved_note", JsonString(NotSolvedNote(state, *solved)));
 
     if (request.m_bEstimate) {
         const std::string figuresNote = FiguresNote(state);
         const std::string costNote = CostNote(sc);
         json.BeginObject("estimate");
-        json.Value("hours_per_year", JsonFigure(sc.m_strHrYr));
+        json.Value("hours_per_year", HasHoursPerYear(sc) ? JsonFigure(sc.m_strHrYr) : "null");
         json.BeginObject("units", true);
         json.Value("efficiency", JsonString("%"));
         json.Value("current", JsonString("A"));

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/estimate.h"
+#include "core/number_format.h"
 #include "export/estimate_table.h"
 #include "export/table_text.h"
 
@@ -54,6 +55,15 @@ bool ReadIntegerPart(std::string_view& text, std::string& digits) {
             digits += c;
     text.remove_prefix(end);
     return true;
+}
+
+// A typed value as a number only where the window reads it whole: "1,234"
+// is 1 to the window, and a spreadsheet must not read 1234 from the file.
+std::optional<std::string> WholeNumber(std::string_view typed) {
+    const std::string_view text = Trimmed(typed);
+    if (text.empty() || NumberLength(text) != text.size())
+        return std::nullopt;
+    return ShownNumber(text);
 }
 
 std::string_view SupplyName(SupplyType supply) {
@@ -135,7 +145,7 @@ std::string EstimateCsv(const CCalcState& state) {
     };
     // A typed field: a number as a number, anything else as typed text.
     const auto typed = [&record](std::string title, std::string_view value) {
-        std::optional<std::string> number = ShownNumber(value);
+        std::optional<std::string> number = WholeNumber(value);
         record({std::move(title), number ? std::move(*number) : SpreadsheetText(value)});
     };
     // A main field is the program's figure while the mode solves it.
@@ -162,7 +172,8 @@ std::string EstimateCsv(const CCalcState& state) {
     typed("Hr/Day", s.m_strHrDay);
     typed("Day/Wk", s.m_strDayWk);
     typed("Wk/Yr", s.m_strWkYr);
-    figure("Hr/Yr", s.m_strHrYr);
+    // Beyond its limits the window shows 0 hours; "Cost note" says why.
+    figure("Hr/Yr", HasHoursPerYear(s) ? std::string_view(s.m_strHrYr) : std::string_view());
     typed("Rate ($/kWh)", s.m_strDollarKw);
     record({"Cost note", CostNote(s)});
     record({});

@@ -14,12 +14,14 @@
 // Every record has as many fields as the table has columns. A text that the
 // window shows as a number goes out as the plain number: without its
 // thousands separators, its "$" or the blanks that align it; "---" and an
-// empty cell go out as shown. The window spells a schedule error down the
-// cost column ("**ERROR**", "Hr/Day", "Greater Than", "24"); the file has
-// "---" in every cost cell then and the reason once, in "Cost note", so
-// that no spreadsheet reads a cost of 24. Text that someone typed (the
-// title, the notes, a field that is no number) goes out through
-// SpreadsheetText.
+// empty cell go out as shown. A typed field is a number only where the
+// window reads it whole ("1,234" is 1 to the window, so it is no number
+// here). The window spells a schedule error down the cost column
+// ("**ERROR**", "Hr/Day", "Greater Than", "24") and shows 0 hours a year;
+// the file has "---" in every cost cell then, no hours a year, and the
+// reason once, in "Cost note", so that no spreadsheet reads a cost of 24.
+// Text that someone typed (the title, the notes, a field that is no number)
+// goes out through SpreadsheetText.
 
 #include <optional>
 #include <string>

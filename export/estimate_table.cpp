@@ -53,6 +53,11 @@ std::string FiguresNote(const CCalcState& state) {
     return "the power is 0";
 }
 
+bool HasHoursPerYear(const OperatingSchedule& schedule) {
+    return schedule.m_nError == NoError && schedule.m_dHrDay > 0 && schedule.m_dDayWk > 0 &&
+           schedule.m_dWkYr > 0;
+}
+
 std::string CostNote(const OperatingSchedule& schedule) {
     if (schedule.m_bCostValid)
         return {};

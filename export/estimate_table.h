@@ -56,6 +56,11 @@ bool EstimateHasFigures(const CCalcState& state);
 // when they have.
 std::string FiguresNote(const CCalcState& state);
 
+// Whether the schedule's hours a year are a figure: beyond its limits (hours
+// above their maximum, or not above 0) the window shows "0" there, which a
+// file or an answer must not take for one.
+bool HasHoursPerYear(const OperatingSchedule& schedule);
+
 // Why the cost column has no figures while the schedule or the price keeps
 // it empty, in one line ("Hr/Day Greater Than 24", the window's words for a
 // limit); empty when the schedule and the price give costs.

@@ -57,6 +57,10 @@ struct TypedQuantity {
 };
 ReadResult<TypedQuantity> ReadQuantity(std::string_view text, Quantity quantity, int defaultUnit);
 
+// The same word in any case of its ASCII letters: "HP" and "hp", "V" and
+// "v"; units and supplies are named so.
+bool SameWord(std::string_view a, std::string_view b);
+
 // The text without blanks (spaces and tabs) at either end.
 std::string_view TrimBlanks(std::string_view text);
 

@@ -76,6 +76,27 @@ inline constexpr int kSpeedUnitGroup = 1032;
 inline constexpr int kTorqueUnitGroup = 1018;
 inline constexpr int kPowerUnitGroup = 1028;
 inline constexpr int kSupplyGroup = 1056;
+// The buttons of the modes and of the units (core/calc_state.cpp and
+// core/units.cpp give them with their captions).
+inline constexpr int kModeSpeedTorque = 1124;
+inline constexpr int kModeSpeedPower = 1123;
+inline constexpr int kModeTorquePower = 1122;
+inline constexpr int kModeUnitConversion = 1125;
+inline constexpr int kModeEstimationOnly = 1126;
+inline constexpr int kSpeedRpm = 1032;
+inline constexpr int kSpeedRadPerSec = 1033;
+inline constexpr int kTorqueOzIn = 1018;
+inline constexpr int kTorqueLbIn = 1019;
+inline constexpr int kTorqueLbFt = 1020;
+inline constexpr int kTorqueGCm = 1039;
+inline constexpr int kTorqueKgCm = 1041;
+inline constexpr int kTorqueDynCm = 1037;
+inline constexpr int kTorqueMNm = 1047;
+inline constexpr int kTorqueNCm = 1021;
+inline constexpr int kTorqueNm = 1022;
+inline constexpr int kPowerW = 1028;
+inline constexpr int kPowerKW = 1044;
+inline constexpr int kPowerHp = 1029;
 } // namespace idc
 
 class CVornDlg : public platform::CDialog {

@@ -124,12 +124,53 @@ TEST(CommandLine, LeavesTheToolkitItsOwnOptions) {
         {"a prefixed option", {"-qmljsdebugger=port:1234"}, {}},
         {"a value that looks like ours", {"-title", "--help"}, {}},
         {"the calculator's --title stays", {"--title", "Pump"}, {"--title", "Pump"}},
+        {"and with its value after =",
+         {"--title=Pump", "--notes=x"},
+         {"--title=Pump", "--notes=x"}},
+        {"the toolkit's -title with its value after =",
+         {"-title=Pump", "--version"},
+         {"--version"}},
+        {"a value of ours that looks like the toolkit's",
+         {"--notes", "-reverse", "--title", "-style", "-speed", "--platform"},
+         {"--notes", "-reverse", "--title", "-style", "-speed", "--platform"}},
+        {"the toolkit's after a value of ours",
+         {"--notes", "n", "-style", "fusion", "--power=1", "-reverse"},
+         {"--notes", "n", "--power=1"}},
         {"a missing value is left to refuse", {"-platform"}, {"-platform"}},
         {"a near miss is not the toolkit's", {"-platforms", "x"}, {"-platforms", "x"}},
         {"a file name stays", {"motor.ini"}, {"motor.ini"}},
     };
     for (const FilterCase& c : cases)
         EXPECT_EQ(WithoutToolkitOptions(c.m_args), c.m_left) << c.m_szName;
+}
+
+TEST(CommandLine, TheCalculatorsValuesSurviveTheToolkitsOptions) {
+    const struct {
+        const char* m_szName;
+        std::vector<std::string> m_args;
+        QString m_title;
+        QString m_notes;
+    } cases[] = {
+        {"values after =", {"--power", "1", "--title=Pump", "--notes=a=b"}, "Pump", "a=b"},
+        {"values like the toolkit's flags",
+         {"--power", "1", "--notes", "-reverse", "--title", "-sync"},
+         "-sync",
+         "-reverse"},
+        {"values like the toolkit's options with a value",
+         {"--power", "1", "--title", "-style", "--notes", "-platform"},
+         "-style",
+         "-platform"},
+        {"beside the toolkit's own",
+         {"-style", "fusion", "--power", "1", "--title=-display", "-reverse", "--notes", ":1"},
+         "-display",
+         ":1"},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = ParseCommandLine(WithoutToolkitOptions(c.m_args));
+        EXPECT_EQ(line.m_action, StartAction::Calculate) << c.m_szName << line.m_strBadArgument;
+        EXPECT_EQ(line.m_options.m_title, c.m_title) << c.m_szName;
+        EXPECT_EQ(line.m_options.m_notes, c.m_notes) << c.m_szName;
+    }
 }
 
 TEST(CommandLine, ArgumentsLeaveOutTheProgramName) {
@@ -182,11 +223,17 @@ TEST(CommandLine, AnswersHelpAndVersionOnStandardOutputAndMistakesOnStandardErro
         {"help", StartAction::Help, "", "", 0, UsageText(), ""},
         {"version", StartAction::Version, "", "", 0, version, ""},
         {"unknown option", StartAction::BadArgument, "--bogus", "", kExitBadUsage, "",
-         "vorn: unknown option '--bogus'\n" + UsageText()},
+         "vorn: unknown option '--bogus'; 'vorn --help' lists the options\n"},
         {"misused option", StartAction::BadArgument, "--speed", "needs a value", kExitBadUsage, "",
-         "vorn: option '--speed' needs a value\n" + UsageText()},
+         "vorn: option '--speed' needs a value; 'vorn --help' lists the options\n"},
+        {"repeated option", StartAction::BadArgument, "--speed", "is given more than once",
+         kExitBadUsage, "",
+         "vorn: option '--speed' is given more than once; 'vorn --help' lists the options\n"},
         {"unexpected argument", StartAction::BadArgument, "motor.ini", "", kExitBadUsage, "",
-         "vorn: unexpected argument 'motor.ini'\n" + UsageText()},
+         "vorn: unexpected argument 'motor.ini'; 'vorn --help' lists the options\n"},
+        {"an argument that does not print", StartAction::BadArgument, "a\nb\x1B[2J", "",
+         kExitBadUsage, "",
+         "vorn: unexpected argument 'a\\x0Ab\\x1B[2J'; 'vorn --help' lists the options\n"},
         {"the window is no answer", StartAction::Window, "", "", 0, "", ""},
         {"nor is the manual check", StartAction::FindManual, "", "", 0, "", ""},
         {"nor is a calculation", StartAction::Calculate, "", "", 0, "", ""},

@@ -93,7 +93,7 @@ struct OptionCase {
     QStringList m_args;
     int m_nStatus;
     QByteArray m_out; // the whole of standard output
-    QByteArray m_err; // the start of standard error
+    QByteArray m_err; // the whole of standard error
 };
 
 TEST_F(Program, OptionsAnswerOnTheTerminalAndOpenNoWindow) {
@@ -108,27 +108,42 @@ TEST_F(Program, OptionsAnswerOnTheTerminalAndOpenNoWindow) {
          {"--bogus"},
          kExitBadUsage,
          "",
-         "vorn: unknown option '--bogus'\n" + usage},
-        {"unknown beside help", {"--help", "--bogus"}, kExitBadUsage, "", "vorn: unknown option"},
+         "vorn: unknown option '--bogus'; 'vorn --help' lists the options\n"},
+        {"unknown beside help",
+         {"--help", "--bogus"},
+         kExitBadUsage,
+         "",
+         "vorn: unknown option '--bogus'; 'vorn --help' lists the options\n"},
         {"a file name",
          {"motor.ini"},
          kExitBadUsage,
          "",
-         "vorn: unexpected argument 'motor.ini'\n"},
+         "vorn: unexpected argument 'motor.ini'; 'vorn --help' lists the options\n"},
+        {"a value missing",
+         {"--power"},
+         kExitBadUsage,
+         "",
+         "vorn: option '--power' needs a value; 'vorn --help' lists the options\n"},
+        {"an option twice",
+         {"--power", "1", "--power=2"},
+         kExitBadUsage,
+         "",
+         "vorn: option '--power' is given more than once; 'vorn --help' lists the options\n"},
         // Qt takes its own options out first.
         {"after a Qt option", {"-platform", "offscreen", "--version"}, 0, version, ""},
         {"unknown after a Qt option",
          {"-platform", "offscreen", "-x"},
          kExitBadUsage,
          "",
-         "vorn: unknown option '-x'\n"},
+         "vorn: unknown option '-x'; 'vorn --help' lists the options\n"},
     };
     for (const OptionCase& c : cases) {
         const Outcome run = Start(c.m_args);
         ASSERT_TRUE(run.m_bEnded) << c.m_szName << ": the program did not end; a window opened?";
         EXPECT_EQ(run.m_nStatus, c.m_nStatus) << c.m_szName;
         EXPECT_EQ(run.m_out, c.m_out) << c.m_szName;
-        EXPECT_TRUE(run.m_err.startsWith(c.m_err)) << c.m_szName << ": " << run.m_err.toStdString();
+        // A mistake is the one line, never followed by the usage.
+        EXPECT_EQ(run.m_err, c.m_err) << c.m_szName;
         EXPECT_FALSE(SettingsFolderMade()) << c.m_szName;
     }
 }
@@ -150,7 +165,8 @@ TEST_F(Program, AnswersNeedNoDisplay) {
         const Outcome run = Start(line);
         ASSERT_TRUE(run.m_bEnded) << line.join(' ').toStdString();
         EXPECT_EQ(run.m_nStatus, kExitBadUsage) << run.m_err.toStdString();
-        EXPECT_TRUE(run.m_err.contains("Usage: vorn")) << run.m_err.toStdString();
+        EXPECT_TRUE(run.m_err.startsWith("vorn: unknown option")) << run.m_err.toStdString();
+        EXPECT_EQ(run.m_err.count('\n'), 1) << run.m_err.toStdString();
     }
 }
 
@@ -194,9 +210,17 @@ TEST_F(Program, TheCalculatorAnswersWithoutAWindowOrADisplay) {
               "name,power,efficiency\r\nfan,1hp,85\r\npump,,85\r\n");
     ASSERT_TRUE(batch.m_bEnded);
     EXPECT_EQ(batch.m_nStatus, 1);
-    EXPECT_EQ(batch.m_err, "vorn: standard input line 3: no speed, torque or power\n");
+    EXPECT_EQ(batch.m_err, "vorn: standard input: line 3: no speed, torque or power\n");
     EXPECT_TRUE(batch.m_out.contains("\r\nfan,,,,745.6999,85,877.294,"))
         << batch.m_out.toStdString();
+
+    // Qt's own options are taken out, but never a value of the calculator's.
+    const Outcome titled = Start({"--power", "1", "--title=Pump", "--notes", "-reverse", "-style",
+                                  "fusion", "--format", "csv"});
+    ASSERT_TRUE(titled.m_bEnded);
+    EXPECT_EQ(titled.m_nStatus, 0) << titled.m_err.toStdString();
+    EXPECT_TRUE(titled.m_out.startsWith("Title,Pump,,,\r\nNotes,'-reverse,,,\r\n"))
+        << titled.m_out.toStdString();
 
     // A mistake: one line, status 2, nothing on standard output.
     const Outcome mistake = Start({"--power", "1 PS"});
@@ -207,6 +231,36 @@ TEST_F(Program, TheCalculatorAnswersWithoutAWindowOrADisplay) {
 
     // The command line never writes the settings, nor makes their folder.
     EXPECT_FALSE(SettingsFolderMade());
+}
+
+TEST_F(Program, AReportWithoutItsPlatformPluginFailsInOneLine) {
+    // The program in a folder of its own, whose qt.conf sends Qt to an
+    // empty folder for its plugins: the offscreen platform of the report
+    // cannot be loaded, and Qt's error is fatal.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir root(folder.path());
+    ASSERT_TRUE(root.mkpath("bin"));
+    ASSERT_TRUE(root.mkpath("no-plugins"));
+    const QString program =
+        root.filePath("bin/" + QFileInfo(QStringLiteral(VORN_PROGRAM)).fileName());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VORN_PROGRAM), program));
+    QFile conf(root.filePath("bin/qt.conf"));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write("[Paths]\nPlugins = " + root.filePath("no-plugins").toUtf8() + "\n");
+    conf.close();
+    m_env.remove("QT_PLUGIN_PATH");
+    m_env.remove("QT_QPA_PLATFORM_PLUGIN_PATH");
+
+    const QString pdf = root.filePath("pump.pdf");
+    const Outcome run = Start({"--power", "1hp", "--report", pdf}, program);
+    ASSERT_TRUE(run.m_bEnded);
+    // Not Qt's abort with a core dump, but a failure in one line.
+    EXPECT_EQ(run.m_nStatus, 1) << run.m_err.toStdString();
+    EXPECT_TRUE(run.m_err.startsWith("vorn: ")) << run.m_err.toStdString();
+    EXPECT_EQ(run.m_err.count('\n'), 1) << run.m_err.toStdString();
+    EXPECT_EQ(run.m_out, "");
+    EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
 // The examples of the README are the program's answers: each code block

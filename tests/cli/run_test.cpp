@@ -143,6 +143,8 @@ TEST(Run, EveryMistakeIsOneLineWithStatusTwoAndNoAnswer) {
          "--efficiency: '120%' is not a percentage above 0 and at most 100"},
         {"a batch default that is no number", Opts({{&O::m_batch, "-"}, {&O::m_torque, "ten"}}),
          "--torque: 'ten' does not start with a number"},
+        {"a value that does not print", Opts({{&O::m_power, "1"}, {&O::m_format, "x\ny\x1B[0m"}}),
+         "--format: 'x\\x0Ay\\x1B[0m' is not text, csv or json"},
     };
     for (const auto& c : cases) {
         const Outcome run = RunWith(c.m_options, "power\n1\n");
@@ -212,6 +214,44 @@ TEST_F(Settings, TheFirstStartsDefaultsAndTheStoredOnesOnlyWhenAskedFor) {
     EXPECT_EQ(FilesIn(settings.parent_path()), files);
 }
 
+TEST_F(Settings, ABatchTakesTheStoredVoltageAndPowerFactorOfEachRowsSupply) {
+    const fs::path settings = SettingsFilePath();
+    CreateSettingsFolder(settings);
+    std::ofstream(settings, std::ios::binary)
+        << "[CE]\nPhases=2\nStrDCVoltage=24\nStrOneVoltage=230x\nStrOnePF=.8\n"
+           "StrThreeVoltage=480\nStrThreePF=.85\n";
+    const std::string motors = "name,power,efficiency,supply\n"
+                               "fan,1hp,85,\n"
+                               "pump,1hp,85,dc\n"
+                               "mixer,1hp,85,1ph\n";
+    Options options = Opts({{&O::m_batch, "-"}, {&O::m_format, "csv"}});
+
+    // A first start keeps no voltage.
+    const Outcome first = RunWith(options, motors);
+    EXPECT_EQ(first.m_nStatus, kExitFailed);
+    EXPECT_EQ(first.m_strErr.find("vorn: standard input: line 2: no voltage"), 0u)
+        << first.m_strErr;
+
+    // The stored supply, and each supply's stored voltage and power factor;
+    // a stored text that does not read whole is refused, and said to be
+    // stored.
+    options.m_bUseSettings = true;
+    const Outcome kept = RunWith(options, motors);
+    EXPECT_EQ(kept.m_nStatus, kExitFailed);
+    EXPECT_EQ(kept.m_strErr, "vorn: standard input: line 4: voltage (the settings' value for 1 "
+                             "Ph AC): '230x' is not a number\n");
+    const test::Records table = test::ReadCsv(kept.m_strOut);
+    ASSERT_EQ(table.size(), 4u);
+    EXPECT_EQ(table[1][7], "1.2414");  // 3 Ph AC, 480 V, .85
+    EXPECT_EQ(table[2][7], "36.5539"); // DC, 24 V
+
+    // An option still wins over the stored value.
+    options.m_voltage = "230";
+    const Outcome over = RunWith(options, motors);
+    EXPECT_EQ(over.m_nStatus, 0) << over.m_strErr;
+    EXPECT_EQ(test::ReadCsv(over.m_strOut).size(), 5u);
+}
+
 class Files : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
@@ -253,7 +293,7 @@ TEST_F(Files, ABatchFromAFileOrStandardInputWithItsBadRowsNamed) {
     const Outcome fromFile = RunWith(options);
     EXPECT_EQ(fromFile.m_nStatus, kExitFailed);
     EXPECT_EQ(fromFile.m_strErr, "vorn: " + Name("motors.csv").toStdString() +
-                                     " line 3: power: 'x' does not start with a number\n");
+                                     ": line 3: power: 'x' does not start with a number\n");
     const test::Records table = test::ReadCsv(fromFile.m_strOut);
     ASSERT_EQ(table.size(), 3u);
     EXPECT_EQ(table[1][0], "fan");
@@ -277,6 +317,34 @@ TEST_F(Files, ABatchFromAFileOrStandardInputWithItsBadRowsNamed) {
                   "vorn: cannot read '" + Name(name).toStdString() +
                       "': " + (*name ? "No such file or directory" : "Is a directory") + "\n");
         EXPECT_EQ(unreadable.m_strOut, "");
+    }
+}
+
+TEST_F(Files, AUtf16FileOrOneWithControlBytesIsRefusedInOnePrintableLine) {
+    // Excel's "Unicode Text": UTF-16 with its byte-order mark.
+    const std::u16string heading = u"\uFEFFname,power\r\nfan,1\r\n";
+    std::ofstream(Path("unicode.csv"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(heading.data()),
+               static_cast<std::streamsize>(heading.size() * sizeof(char16_t)));
+    // Text with a terminal's escape and a NUL in its heading.
+    std::ofstream(Path("control.csv"), std::ios::binary)
+        << std::string("na\x1B[2Jme\0,power\n", 16);
+    const struct {
+        const char* m_file;
+        std::string m_error;
+    } cases[] = {
+        {"unicode.csv",
+         "the file is UTF-16 text; save it as \"CSV UTF-8\" (or \"CSV\") and try again"},
+        {"control.csv",
+         "line 1: unknown column 'na\\x1B[2Jme\\x00'; the columns are name, speed, torque, "
+         "power, supply, voltage, power_factor, efficiency, hours_per_day, days_per_week, "
+         "weeks_per_year, rate"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = RunWith(Opts({{&O::m_batch, Name(c.m_file)}, {&O::m_voltage, "24"}}));
+        EXPECT_EQ(run.m_nStatus, kExitFailed) << c.m_file;
+        EXPECT_EQ(run.m_strErr, "vorn: " + Name(c.m_file).toStdString() + ": " + c.m_error + "\n");
+        EXPECT_EQ(run.m_strOut, "");
     }
 }
 

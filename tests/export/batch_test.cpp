@@ -205,10 +205,12 @@ TEST(Batch, AtOneHundredPercentTheLossIsExactlyZero) {
 }
 
 TEST(Batch, UnitsInTheHeadingOrTheCellAndTheOutputInTheHeadingsUnits) {
-    const BatchResult result = RunBatch("name,speed,torque [N-m],power (hp),voltage,efficiency\n"
-                                        "a,1750,,1,24,80\n"
-                                        "b,1750,100 lb-in,,24,80\n"
-                                        "c,183.2595714594046 rad/s,10,,24,80\n",
+    // A unit is named in any case, in a quantity's heading or another's.
+    const BatchResult result = RunBatch("name,speed,torque [n-M],POWER (HP),voltage (v),"
+                                        "efficiency (%),rate ($/KWH)\n"
+                                        "a,1750,,1,24,80,.1\n"
+                                        "b,1750,100 lb-in,,24,80,.1\n"
+                                        "c,183.2595714594046 rad/s,10,,24,80,.1\n",
                                         {}, OutputFormat::Csv);
     EXPECT_TRUE(result.m_errors.empty());
     const Records records = Table(result);
@@ -243,6 +245,46 @@ TEST(Batch, AMissingColumnOrCellTakesTheDefault) {
     EXPECT_EQ(records[1][kCost], "372.85");     // 2,000 hours at .20
     EXPECT_EQ(records[2][kCurrent], "31.0708"); // DC, 24 V at 100 %
     EXPECT_EQ(records[2][kLoss], "0");
+}
+
+TEST(Batch, ARowsSupplyTakesTheVoltageAndPowerFactorKeptForIt) {
+    const std::string csv = "name,power,supply,voltage,efficiency\n"
+                            "dc,1000,dc,,100\n"
+                            "one,1000,1ph,,100\n"
+                            "three,1000,3ph,,100\n"
+                            "own,1000,3ph,400,100\n";
+    BatchDefaults defaults;
+    defaults.m_keptVoltage = {"24", "230", "480"};
+    defaults.m_keptPowerFactor = {"", ".8", ".85"};
+    const BatchResult kept = RunBatch(csv, defaults, OutputFormat::Csv);
+    EXPECT_TRUE(kept.m_errors.empty());
+    Records records = Table(kept);
+    ASSERT_EQ(records.size(), 6u);
+    EXPECT_EQ(records[1][kCurrent], "41.6667"); // 1 kW from 24 V DC
+    EXPECT_EQ(records[2][kCurrent], "5.4348");  // 230 V at .8
+    EXPECT_EQ(records[3][kCurrent], "1.4151");  // 480 V at .85 on three phases
+    EXPECT_EQ(records[4][kCurrent], "1.6981");  // the row's own 400 V at .85
+
+    // The option wins over what is kept for any supply.
+    defaults.m_strVoltage = "100";
+    records = Table(RunBatch(csv, defaults, OutputFormat::Csv));
+    ASSERT_EQ(records.size(), 6u);
+    EXPECT_EQ(records[1][kCurrent], "10");
+    EXPECT_EQ(records[2][kCurrent], "12.5");
+
+    // A kept text is read as strictly as an option, and said to be kept.
+    defaults = {};
+    defaults.m_keptVoltage = {"0", "230x", "480"};
+    defaults.m_keptPowerFactor = {"", ".8", "1.2"};
+    const BatchResult bad = RunBatch(csv, defaults, OutputFormat::Csv);
+    EXPECT_EQ(bad.m_errors,
+              (std::vector<std::string>{
+                  "line 2: voltage (the settings' value for DC): must not be 0",
+                  "line 3: voltage (the settings' value for 1 Ph AC): '230x' is not a number",
+                  "line 4: power_factor (the settings' value for 3 Ph AC): Power Factor can not "
+                  "be larger than 1.0",
+                  "line 5: power_factor (the settings' value for 3 Ph AC): Power Factor can not "
+                  "be larger than 1.0"}));
 }
 
 TEST(Batch, AScheduleBeyondItsLimitLeavesTheCostOutAndSaysWhy) {
@@ -295,6 +337,10 @@ TEST(Batch, AFileThatCannotBeReadIsOneErrorAndNoTable) {
         {"a unit where none belongs", "name (m)\n",
          "line 1: the heading 'name (m)' names a unit where none belongs"},
         {"broken heading", "\"name\"x\n", "line 1: text after the closing quote of a field"},
+        {"UTF-16, little end first", "\xFF\xFEn",
+         "the file is UTF-16 text; save it as \"CSV UTF-8\" (or \"CSV\") and try again"},
+        {"UTF-16, big end first", "\xFE\xFF",
+         "the file is UTF-16 text; save it as \"CSV UTF-8\" (or \"CSV\") and try again"},
     };
     for (const auto& c : cases) {
         const BatchResult result = RunBatch(c.m_csv, {}, OutputFormat::Csv);

@@ -9,6 +9,9 @@
 
 #include "core/calc_state.h"
 #include "export/calculation_output.h"
+#include "export/estimate_csv.h"
+#include "export/typed_value.h"
+#include "tests/csv_records.h"
 
 namespace vorn {
 namespace {
@@ -63,7 +66,7 @@ TEST(CalculationText, TheEstimateAsTheWindowShowsItWithItsNotesOnce) {
     EXPECT_EQ(text.find("Speed"), std::string::npos) << "only the power is known";
     EXPECT_NE(text.find("Power     100  W   given\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Supply    DC, 24 V, power factor 1.0\n"
-                        "Schedule  25 Hr/Day, 5 Day/Wk, 50 Wk/Yr: 0 Hr/Yr\n"
+                        "Schedule  25 Hr/Day, 5 Day/Wk, 50 Wk/Yr\n"
                         "Rate      .10 $/kWh\n"),
               std::string::npos)
         << text;
@@ -108,7 +111,10 @@ TEST(CalculationJson, NumbersAsNumbersUnitsNamedInputsEchoedAndNullsWithTheirRea
     const QJsonObject estimate = o["estimate"].toObject();
     EXPECT_EQ(estimate["cost_note"].toString(), "Day/Wk Greater Than 7");
     EXPECT_TRUE(estimate["note"].isNull());
-    EXPECT_EQ(estimate["hours_per_year"].toDouble(), 0);
+    // Beyond its limits the schedule has no hours a year, though the window
+    // shows 0.
+    EXPECT_EQ(s.m_schedule.m_strHrYr, "0");
+    EXPECT_TRUE(estimate["hours_per_year"].isNull());
     EXPECT_EQ(estimate["units"].toObject()["current"].toString(), "A");
     const QJsonArray rows = estimate["rows"].toArray();
     ASSERT_EQ(rows.size(), 19);
@@ -134,13 +140,70 @@ TEST(CalculationJson, FiguresBeyondTheDoublesAreStringsAndAnUnsolvedQuantityIsNu
     EXPECT_EQ(o["speed"].toObject()["rpm"].toString(), "Infinity");
     EXPECT_EQ(o["inputs"].toObject()["speed"].toObject()["value"].toString(), "Infinity");
     EXPECT_FALSE(o.contains("estimate"));
+}
 
-    CCalcState solving = FirstStart();
-    solving.SetMode(CalcMode::SpeedAndPower);
-    solving.OnPowerEdited("1");
-    o = Parsed(CalculationJson(solving, {}));
-    EXPECT_EQ(o["solved"].toString(), "torque");
-    EXPECT_EQ(o["solved_note"].toString(), "not solved: the speed is 0");
+TEST(CalculationOutput, AQuantityThatCannotBeSolvedHasNoFigureInAnyForm) {
+    const struct {
+        const char* m_name;
+        CalcMode m_nMode;
+        const char* m_speed;
+        const char* m_torque;
+        const char* m_power;
+        Quantity m_nSolved;
+        const char* m_note;
+    } cases[] = {
+        {"torque at no speed", CalcMode::SpeedAndPower, "0", nullptr, "1", Quantity::Torque,
+         "not solved: the speed is 0"},
+        {"speed at no torque", CalcMode::TorqueAndPower, nullptr, "0", "1", Quantity::Speed,
+         "not solved: the torque is 0"},
+        {"power at no torque", CalcMode::SpeedAndTorque, "1750", "0", nullptr, Quantity::Power,
+         "not solved: the torque is 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        CCalcState s = FirstStart();
+        s.SetMode(c.m_nMode);
+        if (c.m_speed)
+            s.OnSpeedEdited(c.m_speed);
+        if (c.m_torque)
+            s.OnTorqueEdited(c.m_torque);
+        if (c.m_power)
+            s.OnPowerEdited(c.m_power);
+        const std::string solved(QuantityName(c.m_nSolved));
+        std::string title = solved;
+        title[0] = static_cast<char>(title[0] - 'a' + 'A');
+
+        // JSON: every unit null, and why once.
+        const QJsonObject o = Parsed(CalculationJson(s, {}));
+        EXPECT_EQ(o["solved"].toString().toStdString(), solved);
+        EXPECT_EQ(o["solved_note"].toString().toStdString(), c.m_note);
+        const QJsonObject figures = o[QString::fromStdString(solved)].toObject();
+        EXPECT_FALSE(figures.isEmpty());
+        for (const QString& unit : figures.keys())
+            EXPECT_TRUE(figures[unit].isNull()) << unit.toStdString();
+
+        // Text: one line that says why, and no line of the quantity's units.
+        const std::string text = CalculationText(s, {});
+        const std::size_t at = text.find("\n" + title + " ");
+        ASSERT_NE(at, std::string::npos) << text;
+        const std::string line = text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+        EXPECT_EQ(line.substr(line.find_first_not_of(' ', title.size())), c.m_note) << line;
+        for (int unit = 0; !UnitName(c.m_nSolved, unit).empty(); ++unit) {
+            const std::string name(UnitName(c.m_nSolved, unit));
+            EXPECT_EQ(text.find("  " + name + "\n"), std::string::npos) << text;
+            EXPECT_EQ(text.find("  " + name + " "), std::string::npos) << text;
+        }
+
+        // CSV: the solved field is empty.
+        bool found = false;
+        for (const std::vector<std::string>& record : test::ReadCsv(EstimateCsv(s))) {
+            if (record[0].starts_with(title + " (")) {
+                EXPECT_EQ(record[1], "");
+                found = true;
+            }
+        }
+        EXPECT_TRUE(found);
+    }
 }
 
 } // namespace

@@ -131,20 +131,50 @@ TEST(EstimateCsv, TypedTextIsMadeSafeAndTheProgramsFiguresStayAsTheyAre) {
     EXPECT_EQ(Field(records, "Supply"), "DC");
 }
 
+TEST(EstimateCsv, ATypedValueIsANumberOnlyWhereTheWindowReadsItWhole) {
+    const struct {
+        const char* m_typed;
+        const char* m_csv;
+    } cases[] = {
+        {"24", "24"},
+        {" 24 ", "24"},
+        {"-24", "-24"},
+        {"24.", "24."},
+        {"2.4e1", "2.4e1"},
+        // Read in part, or as nothing, by the window: the text as typed.
+        {"1,234", "1,234"},
+        {"1,234.5", "1,234.5"},
+        {"$24", "$24"},
+        {"24 V", "24 V"},
+        {"1d1", "1d1"}, // 10 to the window, but no number to a spreadsheet
+        {"-2,400", "'-2,400"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        const Records records = ReadCsv(EstimateCsv(Typed("1750", "10", c.m_typed)));
+        EXPECT_EQ(Field(records, "Voltage (V)"), c.m_csv) << '"' << c.m_typed << '"';
+    }
+}
+
 TEST(EstimateCsv, ACostThatCannotBeComputedSaysWhyOnce) {
     const struct {
         const char* m_name;
         std::array<const char*, 4> m_schedule;
         const char* m_note;
         const char* m_firstCost; // the 100 % row
+        const char* m_hrYr;      // never the window's 0 for a schedule beyond its limits
     } cases[] = {
-        {"costs", {"8", "5", "50", ".10"}, "", "41.41"},
-        {"hours above 24", {"25", "5", "50", ".10"}, "Hr/Day Greater Than 24", "---"},
-        {"days above 7", {"8", "8", "50", ".10"}, "Day/Wk Greater Than 7", "---"},
-        {"weeks above 53", {"8", "5", "54", ".10"}, "Wk/Yr Greater Than 53", "---"},
-        {"hours win over days", {"25", "8", "50", ".10"}, "Hr/Day Greater Than 24", "---"},
-        {"no hours", {"0", "5", "50", ".10"}, "Hr/Day, Day/Wk and Wk/Yr must be above 0", "---"},
-        {"no price", {"8", "5", "50", "0"}, "$/kWh must be above 0", "---"},
+        {"costs", {"8", "5", "50", ".10"}, "", "41.41", "2000"},
+        {"hours above 24", {"25", "5", "50", ".10"}, "Hr/Day Greater Than 24", "---", ""},
+        {"days above 7", {"8", "8", "50", ".10"}, "Day/Wk Greater Than 7", "---", ""},
+        {"weeks above 53", {"8", "5", "54", ".10"}, "Wk/Yr Greater Than 53", "---", ""},
+        {"hours win over days", {"25", "8", "50", ".10"}, "Hr/Day Greater Than 24", "---", ""},
+        {"no hours",
+         {"0", "5", "50", ".10"},
+         "Hr/Day, Day/Wk and Wk/Yr must be above 0",
+         "---",
+         ""},
+        {"no price", {"8", "5", "50", "0"}, "$/kWh must be above 0", "---", "2000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.m_name);
@@ -156,6 +186,7 @@ TEST(EstimateCsv, ACostThatCannotBeComputedSaysWhyOnce) {
         const Records records = ReadCsv(EstimateCsv(s));
         ASSERT_EQ(records.size(), 36u);
         EXPECT_EQ(Field(records, "Cost note"), c.m_note);
+        EXPECT_EQ(Field(records, "Hr/Yr"), c.m_hrYr);
         EXPECT_EQ(records[17][4], c.m_firstCost);
         for (std::size_t r = 18; r < records.size(); ++r) {
             const std::string& cost = records[r][4];

@@ -104,12 +104,13 @@ const TableCase kTables[] = {
          {0, {" 100.0", "---", "---", "---", "---"}, {"100.0", "---", "---", "---", "---"}},
          {18, {"  10.0", "---", "---", "---", "---"}, {"10.0", "---", "---", "---", "---"}},
      }},
-    // The window spells the error down the cost column; the file has no
-    // cost in any cell and says why once.
+    // The window spells the error down the cost column and shows 0 hours a
+    // year; the file has no cost in any cell, no hours a year, and says why
+    // once.
     {"ScheduleError",
      "24",
      "25",
-     "0",
+     "",
      "Hr/Day Greater Than 24",
      {
          {0, {" 100.0", "4.1667", "100", "0", ""}, {"100.0", "4.1667", "100", "0", "---"}},
