@@ -48,9 +48,9 @@ bool IsToolkitOption(std::string_view name, std::span<const std::string_view> op
 
 // The calculator's option of that name ("speed", "title"), or nothing.
 const cli::OptionSpec* CalculatorOption(std::string_view name) {
-    for (const cli::OptionSpec& spec : cli::OptionTable())
-        if (spec.m_strName == name)
-            return &spec;
+    for (const cli::OptionSpec& entry : cli::OptionTable())
+        if (entry.m_strName == name)
+            return &entry;
     return nullptr;
 }
 
@@ -169,11 +169,11 @@ CommandLine ParseCommandLine(const QStringList& args) {
         names << Latin(option.m_strLong);
         parser.addOption(QCommandLineOption(names));
     }
-    for (const cli::OptionSpec& spec : cli::OptionTable()) {
-        const QString name = Latin(spec.m_strName);
-        parser.addOption(spec.m_strValue.empty()
+    for (const cli::OptionSpec& entry : cli::OptionTable()) {
+        const QString name = Latin(entry.m_strName);
+        parser.addOption(entry.m_strValue.empty()
                              ? QCommandLineOption(name)
-                             : QCommandLineOption(name, QString(), Latin(spec.m_strValue)));
+                             : QCommandLineOption(name, QString(), Latin(entry.m_strValue)));
     }
     if (!parser.parse(QStringList{QStringLiteral("vorn")} + args)) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -186,18 +186,18 @@ CommandLine ParseCommandLine(const QStringList& args) {
         return Bad(parser.positionalArguments().front());
 
     CommandLine line;
-    for (const cli::OptionSpec& spec : cli::OptionTable()) {
-        const QString name = Latin(spec.m_strName);
+    for (const cli::OptionSpec& entry : cli::OptionTable()) {
+        const QString name = Latin(entry.m_strName);
         if (!parser.isSet(name))
             continue;
-        if (spec.m_pFlag) {
-            line.m_options.*spec.m_pFlag = true;
+        if (entry.m_pFlag) {
+            line.m_options.*entry.m_pFlag = true;
             continue;
         }
         const QStringList values = parser.values(name);
         if (values.size() > 1)
             return Bad(QStringLiteral("--") + name, "is given more than once");
-        line.m_options.*spec.m_pValue = values.front();
+        line.m_options.*entry.m_pValue = values.front();
     }
     for (const Option& option : kOptions) {
         if (parser.isSet(Latin(option.m_strLong))) {

@@ -95,10 +95,10 @@ std::span<const OptionSpec> OptionTable() {
 }
 
 bool AnyGiven(const Options& options) {
-    for (const OptionSpec& spec : OptionTable()) {
-        if (spec.m_pValue && (options.*spec.m_pValue).has_value())
+    for (const OptionSpec& entry : OptionTable()) {
+        if (entry.m_pValue && (options.*entry.m_pValue).has_value())
             return true;
-        if (spec.m_pFlag && options.*spec.m_pFlag)
+        if (entry.m_pFlag && options.*entry.m_pFlag)
             return true;
     }
     return false;
@@ -108,18 +108,18 @@ std::string OptionsUsage() {
     std::string out;
     for (const GroupHeading& group : kGroups) {
         out.append("\n").append(group.m_strHeading).append("\n");
-        for (const OptionSpec& spec : OptionTable()) {
-            if (spec.m_nGroup != group.m_nGroup)
+        for (const OptionSpec& entry : OptionTable()) {
+            if (entry.m_nGroup != group.m_nGroup)
                 continue;
-            std::string line = "      --" + std::string(spec.m_strName);
-            if (!spec.m_strValue.empty())
-                line.append(" ").append(spec.m_strValue);
+            std::string line = "      --" + std::string(entry.m_strName);
+            if (!entry.m_strValue.empty())
+                line.append(" ").append(entry.m_strValue);
             if (line.size() + 1 < kHelpColumn)
                 line.append(kHelpColumn - line.size(), ' ');
             else
                 line.append("\n").append(kHelpColumn, ' ');
-            out += line + Wrapped(spec.m_strHelp) + "\n";
-            out += std::string(kHelpColumn, ' ') + "e.g. " + spec.m_strExample + "\n";
+            out += line + Wrapped(entry.m_strHelp) + "\n";
+            out += std::string(kHelpColumn, ' ') + "e.g. " + entry.m_strExample + "\n";
         }
     }
     return out;

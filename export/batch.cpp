@@ -115,20 +115,20 @@ std::variant<Heading, ReadFailure> ReadHeading(const std::vector<std::string>& c
         std::string name;
         for (char c : cell)
             name += c == ' ' || c == '-' ? '_' : Lower(c);
-        const ColumnSpec* spec = nullptr;
+        const ColumnSpec* entry = nullptr;
         for (const ColumnSpec& s : kColumns)
             if (s.m_strName == name)
-                spec = &s;
-        if (!spec)
+                entry = &s;
+        if (!entry)
             return ReadFailure{"unknown column " + Quoted(cells[i]) + "; the columns are " +
                                ColumnList()};
-        int& position = heading.m_position[Index(spec->m_nColumn)];
+        int& position = heading.m_position[Index(entry->m_nColumn)];
         if (position >= 0)
-            return ReadFailure{"the column " + Quoted(spec->m_strName) + " is there twice"};
+            return ReadFailure{"the column " + Quoted(entry->m_strName) + " is there twice"};
         position = static_cast<int>(i);
         if (unit.empty())
             continue;
-        const int q = static_cast<int>(spec->m_nColumn) - static_cast<int>(Column::Speed);
+        const int q = static_cast<int>(entry->m_nColumn) - static_cast<int>(Column::Speed);
         if (q >= 0 && q < 3) {
             const auto quantity = static_cast<Quantity>(q);
             heading.m_nUnit[static_cast<std::size_t>(q)] = FindUnit(quantity, unit);
@@ -136,10 +136,11 @@ std::variant<Heading, ReadFailure> ReadHeading(const std::vector<std::string>& c
                 return ReadFailure{"the heading " + Quoted(cells[i]) + " names no " +
                                    std::string(QuantityName(quantity)) + " unit (" +
                                    UnitList(quantity) + ")"};
-        } else if (!SameWord(unit, spec->m_strUnit)) { // "voltage (v)" as "voltage (V)"
+        } else if (!SameWord(unit, entry->m_strUnit)) { // "voltage (v)" as "voltage (V)"
             return ReadFailure{"the heading " + Quoted(cells[i]) + " names a unit " +
-                               (spec->m_strUnit.empty() ? std::string("where none belongs")
-                                                        : "other than " + Quoted(spec->m_strUnit))};
+                               (entry->m_strUnit.empty()
+                                    ? std::string("where none belongs")
+                                    : "other than " + Quoted(entry->m_strUnit))};
         }
     }
     return heading;

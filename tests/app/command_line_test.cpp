@@ -256,14 +256,14 @@ TEST(CommandLine, UsageNamesEveryOptionItReads) {
         EXPECT_NE(usage.find(std::string("  ") + forms), std::string::npos) << forms;
     }
     // Every calculator option with its value and an example of it.
-    for (const cli::OptionSpec& spec : cli::OptionTable()) {
-        std::string line = "      --" + std::string(spec.m_strName);
-        if (!spec.m_strValue.empty())
-            line.append(" ").append(spec.m_strValue);
-        EXPECT_NE(usage.find(line), std::string::npos) << spec.m_strName;
-        EXPECT_NE(usage.find("e.g. " + spec.m_strExample + "\n"), std::string::npos)
-            << spec.m_strName;
-        EXPECT_TRUE(spec.m_strExample.starts_with("--" + std::string(spec.m_strName)));
+    for (const cli::OptionSpec& entry : cli::OptionTable()) {
+        std::string line = "      --" + std::string(entry.m_strName);
+        if (!entry.m_strValue.empty())
+            line.append(" ").append(entry.m_strValue);
+        EXPECT_NE(usage.find(line), std::string::npos) << entry.m_strName;
+        EXPECT_NE(usage.find("e.g. " + entry.m_strExample + "\n"), std::string::npos)
+            << entry.m_strName;
+        EXPECT_TRUE(entry.m_strExample.starts_with("--" + std::string(entry.m_strName)));
     }
     // Which unit a number without one is in.
     for (const char* unit : {"rpm without a unit", "lb-in without a unit", "W without a unit"})

@@ -28,8 +28,8 @@ std::string ReadFile(const char* path) {
 // Every option the program reads, with its dashes.
 std::set<std::string> ProgramOptions() {
     std::set<std::string> options = {"--help", "--version", "--find-manual"};
-    for (const cli::OptionSpec& spec : cli::OptionTable())
-        options.insert("--" + std::string(spec.m_strName));
+    for (const cli::OptionSpec& entry : cli::OptionTable())
+        options.insert("--" + std::string(entry.m_strName));
     return options;
 }
 

@@ -78,13 +78,13 @@ FigureMap CommandFigures() {
         "\n```\n" + WithoutCarriageReturns(std::string(kExampleMotors)) + "```\n";
 
     std::string table = "\n| Option | What it does | Example |\n|---|---|---|\n";
-    for (const cli::OptionSpec& spec : cli::OptionTable()) {
-        std::string option = "`--" + std::string(spec.m_strName);
-        if (!spec.m_strValue.empty())
-            option.append(" ").append(spec.m_strValue);
+    for (const cli::OptionSpec& entry : cli::OptionTable()) {
+        std::string option = "`--" + std::string(entry.m_strName);
+        if (!entry.m_strValue.empty())
+            option.append(" ").append(entry.m_strValue);
         option += "`";
-        table += "| " + option + " | " + MarkdownText(spec.m_strHelp) + " | `" + spec.m_strExample +
-                 "` |\n";
+        table += "| " + option + " | " + MarkdownText(entry.m_strHelp) + " | `" +
+                 entry.m_strExample + "` |\n";
     }
     figures["cli.options"] = table;
     return figures;
