@@ -5,7 +5,6 @@
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QFile>
 #include <QUrl>
 
 #include "platform/message_box.h"
@@ -41,10 +40,12 @@ int PrintManualPath() {
         const QString message = outcome.m_strMessage.isEmpty()
                                     ? QStringLiteral("Help opened nothing.")
                                     : outcome.m_strMessage;
-        std::fprintf(stderr, "vorn: %s\n", message.toLocal8Bit().constData());
+        std::fprintf(stderr, "vorn: %s\n", message.toUtf8().constData());
         return 1;
     }
-    std::printf("%s\n", QFile::encodeName(outcome.m_strOpened).constData());
+    // As the system writes paths (backslashes on Windows), in UTF-8 like
+    // every answer of the program.
+    std::printf("%s\n", QDir::toNativeSeparators(outcome.m_strOpened).toUtf8().constData());
     return 0;
 }
 

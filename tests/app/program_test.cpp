@@ -296,8 +296,9 @@ TEST_F(Program, FindsTheManualOfTheBuild) {
     const Outcome run = Start({"--find-manual"});
     ASSERT_TRUE(run.m_bEnded);
     EXPECT_EQ(run.m_nStatus, 0) << run.m_err.toStdString();
-    EXPECT_EQ(QString::fromLocal8Bit(run.m_out).trimmed(),
-              QFileInfo(QStringLiteral(VORN_MANUAL_PDF)).absoluteFilePath());
+    EXPECT_EQ(
+        QString::fromUtf8(run.m_out).trimmed(),
+        QDir::toNativeSeparators(QFileInfo(QStringLiteral(VORN_MANUAL_PDF)).absoluteFilePath()));
     // No settings were read or written, so not even their folder was made.
     EXPECT_FALSE(SettingsFolderMade());
 }
@@ -322,7 +323,7 @@ TEST_F(Program, FindsTheManualOfTheTreeItIsInstalledIn) {
     const Outcome run = Start({"--find-manual"}, program);
     ASSERT_TRUE(run.m_bEnded);
     EXPECT_EQ(run.m_nStatus, 0) << run.m_err.toStdString();
-    EXPECT_EQ(QString::fromLocal8Bit(run.m_out).trimmed(), manual);
+    EXPECT_EQ(QString::fromUtf8(run.m_out).trimmed(), QDir::toNativeSeparators(manual));
 }
 
 TEST_F(Program, WithoutArgumentsOpensTheWindow) {

@@ -126,6 +126,13 @@ TEST_F(RoundTrip, CommandLineAnswersThroughTheCompanion) {
     const desktop::RunResult bad = s_prefix->Run({kCompanion, QStringLiteral("--bogus")});
     ASSERT_TRUE(bad.m_bFinished);
     EXPECT_EQ(bad.m_nExitCode, 2);
+
+    // "Help" finds the manual that the installer put beside the program.
+    const desktop::RunResult manual = s_prefix->Run({kCompanion, QStringLiteral("--find-manual")});
+    ASSERT_TRUE(manual.m_bFinished);
+    EXPECT_EQ(manual.m_nExitCode, 0);
+    EXPECT_EQ(manual.m_strOut,
+              QStringLiteral("C:\\Program Files\\Vorn Calculator\\Vorn Manual.pdf\n"));
 }
 
 TEST_F(RoundTrip, ChoicesTypedIntoTheWindowAreKeptInTheRoamingAppData) {
