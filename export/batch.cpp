@@ -68,16 +68,6 @@ std::size_t Index(Column c) {
     return static_cast<std::size_t>(c);
 }
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string Quoted(std::string_view text) {
-    std::string quoted(1, '\'');
-    quoted.append(text).append(1, '\'');
-    return quoted;
-}
-
 // "name, speed, torque, ...".
 std::string ColumnList() {
     std::string list;
@@ -114,7 +104,7 @@ std::variant<Heading, ReadFailure> ReadHeading(const std::vector<std::string>& c
         }
         std::string name;
         for (char c : cell)
-            name += c == ' ' || c == '-' ? '_' : Lower(c);
+            name += c == ' ' || c == '-' ? '_' : LowerAscii(c);
         const ColumnSpec* entry = nullptr;
         for (const ColumnSpec& s : kColumns)
             if (s.m_strName == name)

@@ -22,16 +22,6 @@ std::span<const UnitInfo> Units(Quantity quantity) {
     return {};
 }
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string Quoted(std::string_view text) {
-    std::string quoted(1, '\'');
-    quoted.append(text).append(1, '\'');
-    return quoted;
-}
-
 // "1,500" reads as 1 in the window; say why it is refused here.
 std::string NotANumber(std::string_view text) {
     std::string reason = Quoted(text) + " is not a number";
@@ -48,7 +38,7 @@ bool SameWord(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i]))
+        if (LowerAscii(a[i]) != LowerAscii(b[i]))
             return false;
     return true;
 }
@@ -140,6 +130,16 @@ ReadResult<TypedQuantity> ReadQuantity(std::string_view text, Quantity quantity,
         return ReadFailure{Quoted(unit) + " is not a " + std::string(QuantityName(quantity)) +
                            " unit (" + UnitList(quantity) + ")"};
     return typed;
+}
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '\'');
+    quoted.append(text).append(1, '\'');
+    return quoted;
 }
 
 } // namespace vorn

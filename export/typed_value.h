@@ -64,4 +64,10 @@ bool SameWord(std::string_view a, std::string_view b);
 // The text without blanks (spaces and tabs) at either end.
 std::string_view TrimBlanks(std::string_view text);
 
+// An ASCII letter in lower case; any other byte as it is.
+char LowerAscii(char c);
+
+// The text in single quotes, as the messages name what was given.
+std::string Quoted(std::string_view text);
+
 } // namespace vorn
