@@ -22,7 +22,7 @@ std::string Utf8(const QString& text) {
 }
 
 std::string Quoted(const QString& text) {
-    return "'" + Utf8(text) + "'";
+    return vorn::Quoted(Utf8(text));
 }
 
 NamedFile FileOf(const QString& name) {

@@ -18,8 +18,8 @@ if(NOT WIN32)
 endif()
 find_program(VORN_WINE wine REQUIRED)
 
-# Where the DLLs lie; Wine sees the machine's root as drive Z:.
-include(${CMAKE_CURRENT_LIST_DIR}/windows_runtime.cmake)
+# Where the DLLs lie (cmake/windows_runtime.cmake); Wine sees the machine's
+# root as drive Z:.
 set(vorn_dll_folders ${VORN_QT_BIN_DIR})
 foreach(dll IN LISTS VORN_COMPILER_RUNTIME_DLLS)
     get_filename_component(folder ${dll} DIRECTORY)

@@ -2,7 +2,8 @@
 # plugins from the Qt folder the build found, and the compiler's runtime
 # (libstdc++, libgcc, winpthread), which MinGW-w64 keeps beside its own
 # libraries. Sets VORN_QT_BIN_DIR, VORN_QT_PLUGIN_DIR and
-# VORN_COMPILER_RUNTIME_DLLS.
+# VORN_COMPILER_RUNTIME_DLLS; the top folder's CMakeLists includes it once
+# for the Windows folder's rules and the tests under Wine.
 
 get_target_property(vorn_qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
 if(NOT vorn_qt_core_dll)

@@ -7,6 +7,7 @@
 #include "core/number_format.h"
 #include "export/estimate_table.h"
 #include "export/table_text.h"
+#include "export/typed_value.h"
 
 namespace vorn {
 
@@ -16,19 +17,8 @@ constexpr std::string_view kNoTitleName = "Vorn Estimate";
 // Room for the name in the 255 bytes a file name may have, ".csv" included.
 constexpr std::size_t kMaxNameBytes = 200;
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 // Digits, grouped by thousands separators ("1,234,567") or not ("1234567");
@@ -60,7 +50,7 @@ bool ReadIntegerPart(std::string_view& text, std::string& digits) {
 // A typed value as a number only where the window reads it whole: "1,234"
 // is 1 to the window, and a spreadsheet must not read 1234 from the file.
 std::optional<std::string> WholeNumber(std::string_view typed) {
-    const std::string_view text = Trimmed(typed);
+    const std::string_view text = TrimBlanks(typed);
     if (text.empty() || NumberLength(text) != text.size())
         return std::nullopt;
     return ShownNumber(text);
@@ -81,7 +71,7 @@ std::string Titled(std::string_view quantity, std::string_view label) {
 }
 
 std::optional<std::string> ShownNumber(std::string_view shown) {
-    std::string_view text = Trimmed(shown);
+    std::string_view text = TrimBlanks(shown);
     std::string number;
     if (!text.empty() && text.front() == '$')
         text.remove_prefix(1);

@@ -155,6 +155,14 @@ void RandomBytes(unsigned char (&random)[kTemporaryRandomChars]) {
 FileStamp StampOf(const fs::path& path) {
     if (path.empty())
         return {};
+    // Opening for the attributes alone is never refused for sharing and
+    // never waits, and tells which file it is as well.
+    const Handle file(::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (file.IsOpen() && ::GetFileInformationByHandle(file.Get(), &info))
+        return StampOf(info, IsPlainFile(info.dwFileAttributes));
+    // What cannot be opened may still be there: its size and time alone.
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data))
         return {};
@@ -163,15 +171,6 @@ FileStamp StampOf(const fs::path& path) {
     stamp.m_bRegular = IsPlainFile(data.dwFileAttributes);
     stamp.m_nSize = Join(data.nFileSizeHigh, data.nFileSizeLow);
     stamp.m_nModified = FileTimeValue(data.ftLastWriteTime);
-    // Which file it is, where it can be asked: opening for its attributes
-    // alone is never refused for sharing and never waits.
-    const Handle file(::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
-                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (file.IsOpen() && ::GetFileInformationByHandle(file.Get(), &info)) {
-        stamp.m_nDevice = info.dwVolumeSerialNumber;
-        stamp.m_nFile = Join(info.nFileIndexHigh, info.nFileIndexLow);
-    }
     return stamp;
 }
 

@@ -18,10 +18,6 @@ using namespace vorn;
 
 namespace {
 
-// Why the dialog is not answered on Windows.
-constexpr const char* kSystemPrintDialog =
-    "Windows shows its own print dialog, outside Qt's widgets, which no test can answer";
-
 // Answers the modal dialogs that open while it lives: a print dialog with
 // `answer`, anything else is closed and fails the test. A dialog still open
 // after ten seconds fails the test too, so that nothing hangs.
@@ -66,8 +62,8 @@ private:
 };
 
 TEST_F(PrintTest, CancelledPrintDialogPrintsAndSaysNothing) {
-    if (faults::kWindows)
-        GTEST_SKIP() << kSystemPrintDialog;
+    if (const auto why = faults::AnswerPrintDialog())
+        GTEST_SKIP() << *why;
     const CCalcState state = MakeState("1750", "10", {SupplyType::DC, "24", ""});
     ReportMembers members;
     members.m_strTorqueHeadline = "as before";

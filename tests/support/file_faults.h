@@ -1,6 +1,7 @@
 #pragma once
 // The odd files and failing disks that the file tests set up, made the way
-// each system makes them (file_faults_posix.cpp, file_faults_windows.cpp).
+// each system makes them (file_faults_posix.cpp, file_faults_windows.cpp),
+// and the few things a test cannot do on a system at all.
 // A fault that a system cannot have gives the reason instead, and the test
 // that needs it skips with that reason, so the test output says what was
 // not tried there and why.
@@ -64,6 +65,10 @@ Refusal MaskNewFiles(unsigned mask, std::unique_ptr<Hold>& hold);
 Refusal HoldOpenExclusively(const std::filesystem::path& file, std::unique_ptr<Hold>& hold);
 // Writes fail once a file would grow beyond `bytes`, as on a full disk.
 Refusal LimitFileSize(std::uintmax_t bytes, std::unique_ptr<Hold>& hold);
+
+// Answering the print dialog from a test, as Qt's own dialog can be; the
+// reason where the system shows a dialog of its own.
+Refusal AnswerPrintDialog();
 
 // The system's answer to a file written into a "folder" that is a file.
 std::error_code FolderIsAFileError();

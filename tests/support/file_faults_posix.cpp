@@ -125,6 +125,10 @@ Refusal LimitFileSize(std::uintmax_t bytes, std::unique_ptr<Hold>& hold) {
     return std::nullopt;
 }
 
+Refusal AnswerPrintDialog() {
+    return std::nullopt;
+}
+
 std::error_code FolderIsAFileError() {
     return {ENOTDIR, std::generic_category()};
 }

@@ -105,6 +105,10 @@ Refusal LimitFileSize(std::uintmax_t, std::unique_ptr<Hold>&) {
     return "a full disk cannot be made on Windows without a volume of the test's own";
 }
 
+Refusal AnswerPrintDialog() {
+    return "Windows shows its own print dialog, outside Qt's widgets, which no test can answer";
+}
+
 std::error_code FolderIsAFileError() {
     return {ERROR_PATH_NOT_FOUND, std::system_category()};
 }

@@ -285,9 +285,8 @@ namespace vorn {
 namespace {
 
 TEST_F(WindowHandlers, PrintAsksForAPrinterAndCancelSaysNothing) {
-    if (faults::kWindows)
-        GTEST_SKIP() << "Windows shows its own print dialog, outside Qt's widgets, which no "
-                        "test can answer";
+    if (const auto why = faults::AnswerPrintDialog())
+        GTEST_SKIP() << *why;
     Start();
     Type(idc::kSpeed, "1750");
     m_bExpectModal = true;

@@ -1,6 +1,7 @@
 #include "tools/manual/manual_pdf.h"
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include <QAbstractTextDocumentLayout>
@@ -272,7 +273,7 @@ ManualResult WriteManualPdf(const QString& path, const QString& markdown,
         result.m_strError = QString::fromStdString(error);
         return result;
     }
-    if (!WriteFileAtomically(path.toStdString(), bytes)) {
+    if (!WriteFileAtomically(std::filesystem::path(path.toStdU16String()), bytes)) {
         result.m_strError = QStringLiteral("cannot write ") + path;
         return result;
     }
