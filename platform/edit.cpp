@@ -166,7 +166,15 @@ void CEdit::SetText(const QString& text) {
         return;
     m_bWriting = true;
     setText(text);
+    // A written text is read from its first character: a number wider than
+    // its field shows its leading digits, not its last ones.
+    setCursorPosition(0);
     m_bWriting = false;
+}
+
+void CEdit::SelectWhole() {
+    const int length = static_cast<int>(text().size());
+    setSelection(length, -length);
 }
 
 void CEdit::SetReadOnlyColor(const QColor& color) {

@@ -50,8 +50,12 @@ public:
     static constexpr const char* kCopy = "Copy";
 
     // Writes the text unless the field already holds it, so that the caret
-    // and selection of a field being typed into stay where they are.
+    // and selection of a field being typed into stay where they are. A new
+    // text is shown from its first character, with the caret before it.
     void SetText(const QString& text);
+    // Selects the whole text with the caret before its first character, so
+    // that a text wider than the field is seen from its start.
+    void SelectWhole();
     bool IsWriting() const { return m_bWriting; }
     // The text as it stood before the change being checked.
     const QString& ShownText() const { return m_strShown; }

@@ -123,7 +123,7 @@ void CVornDlg::OnSwitchPane() {
         if (back && back->isEnabled() && back->isVisible() && back->focusPolicy() != Qt::NoFocus) {
             back->setFocus(Qt::ShortcutFocusReason);
             if (auto* edit = qobject_cast<platform::CEdit*>(back))
-                edit->selectAll();
+                edit->SelectWhole();
         } else {
             m_bFocusReset = true;
             AdvanceFocus();

@@ -165,7 +165,7 @@ bool CVornDlg::DoDataExchange(bool save) {
             platform::ShowMessage(
                 this, QStringLiteral("Enter no more than %1 characters.").arg(kMaxText));
             edit->setFocus();
-            edit->selectAll();
+            edit->SelectWhole();
             return false;
         }
     }
@@ -185,7 +185,7 @@ void CVornDlg::FocusField(int id) {
     if (!edit)
         return;
     edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
+    edit->SelectWhole();
 }
 
 std::optional<CalcField> CVornDlg::FocusedField() const {

@@ -80,7 +80,7 @@ void CVornDlg::mousePressEvent(QMouseEvent* event) {
         if (m_bLogoHover)
             OpenAddress(platform::ToQString(maker::kWebUrl));
         if (platform::CEdit* speed = Edit(idc::kSpeed); speed && speed->hasFocus())
-            speed->selectAll();
+            speed->SelectWhole();
     }
     CDialog::mousePressEvent(event);
 }
