@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QShortcutEvent>
 
@@ -22,6 +21,7 @@
 #include "platform/font_height.h"
 #include "platform/multiline_edit.h"
 #include "platform/qt_text.h"
+#include "platform/radio_button.h"
 #include "platform/updown.h"
 #include "res/resources.h"
 
@@ -152,9 +152,13 @@ void CDialog::CreateControls() {
             c.m_kind == ControlKind::Edit || c.m_kind == ControlKind::PushButton ||
             c.m_kind == ControlKind::RadioButton || c.m_kind == ControlKind::CheckBox ||
             c.m_kind == ControlKind::ListView;
-        w->setFocusPolicy(res::Has(c.m_style, Style::TabStop) ? Qt::StrongFocus
-                          : focusable                         ? Qt::ClickFocus
-                                                              : Qt::NoFocus);
+        const Qt::FocusPolicy policy = res::Has(c.m_style, Style::TabStop) ? Qt::StrongFocus
+                                       : focusable                         ? Qt::ClickFocus
+                                                                           : Qt::NoFocus;
+        if (auto* radio = qobject_cast<CRadioButton*>(w))
+            radio->KeepFocusPolicy(policy);
+        else
+            w->setFocusPolicy(policy);
     }
     NameFieldsByTheirLabels();
 }
@@ -240,7 +244,7 @@ QWidget* CDialog::CreateControl(const res::DialogControl& c) {
         return button;
     }
     case ControlKind::RadioButton:
-        return new QRadioButton(caption, this);
+        return new CRadioButton(caption, this);
     case ControlKind::CheckBox:
         return new QCheckBox(caption, this);
     case ControlKind::UpDown: {

@@ -85,6 +85,34 @@ TEST_F(WindowStartup, OnlyTheNineInputsAreTabStops) {
     EXPECT_EQ(stops, expected);
 }
 
+TEST_F(WindowStartup, ChosenRadioButtonsStayOutOfTheTabOrder) {
+    CVornDlg& dlg = Start();
+    Click(idc::kSpeedRpm);
+    Click(idc::kPowerKW);
+    Click(idc::kSupplyThree);
+    // "Sp&eed and Power" by its mnemonic: the button takes the focus.
+    QTest::keyClick(&dlg, Qt::Key_E, Qt::AltModifier);
+    ASSERT_EQ(dlg.State().m_nMode, CalcMode::SpeedAndPower);
+    const std::vector<int> inputs = {idc::kSpeed,   idc::kTorque,      idc::kPower,
+                                     idc::kVoltage, idc::kPowerFactor, idc::kHrDay,
+                                     idc::kDayWk,   idc::kWkYr,        idc::kDollarKw};
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        Edit(idc::kSpeed)->setFocus();
+        std::vector<int> visited;
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            QTest::keyClick(Focus(), key,
+                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            visited.push_back(Focus()->objectName().toInt());
+        }
+        std::vector<int> expected(inputs.begin() + 1, inputs.end());
+        expected.push_back(idc::kSpeed);
+        if (key == Qt::Key_Backtab) {
+            expected.assign(inputs.rbegin(), inputs.rend());
+        }
+        EXPECT_EQ(visited, expected) << (key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+    }
+}
+
 TEST_F(WindowStartup, TabNeverReachesTheCollapsedEstimator) {
     WriteSetting("CE", "Expand", "0");
     CVornDlg& dlg = Start();
