@@ -258,6 +258,10 @@ QWidget* CDialog::CreateControl(const res::DialogControl& c) {
     return nullptr;
 }
 
+void CDialog::PlaceOverOwner() {
+    adjustPosition(parentWidget());
+}
+
 bool CDialog::DoDataExchange(bool) {
     return true;
 }

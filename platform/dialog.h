@@ -71,6 +71,11 @@ public:
     // failed; it has told the user and put the focus on the field.
     virtual bool DoDataExchange(bool save);
 
+    // Moves the dialog, before it is first shown, to where showing it would
+    // put it (centred over its owner), so that a message its start-up shows
+    // appears over it rather than in a corner of the screen.
+    void PlaceOverOwner();
+
     // The OK command (button 1, and Enter where no push button takes it):
     // reads the controls and closes the dialog when they pass their checks.
     virtual void OnOK();

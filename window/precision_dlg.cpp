@@ -42,6 +42,9 @@ platform::CUpDown& CPrecisionDlg::PlacesUpDown() const {
 }
 
 int CPrecisionDlg::DoModal() {
+    // Its start-up may report the stored places: over the dialog, where the
+    // same message on OK appears.
+    PlaceOverOwner();
     OnInitDialog();
     return exec();
 }

@@ -212,8 +212,10 @@ void CVornDlg::OnMoreLess() {
 }
 
 void CVornDlg::OnOK() {
+    // "Done" has the focus of its window once it is pressed, even while the
+    // desktop has not yet made the window active again (after a message).
     const auto* done = Item<QAbstractButton>(idc::kDone);
-    const bool doneActive = done && (done->isDown() || done->hasFocus());
+    const bool doneActive = done && (done->isDown() || focusWidget() == done);
     const bool altD = platform::IsAltDown() && !platform::IsEnterDown() && !m_bFocusReset;
     if (doneActive || altD) {
         if (ReadControls())

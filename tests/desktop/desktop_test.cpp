@@ -32,6 +32,10 @@ constexpr int kFixed = 1037;
 constexpr int kPlaces = 1042;
 constexpr int kPlacesArrows = 1041;
 constexpr int kEstimateList = 1046;
+constexpr int kKW = 1044;
+
+// A hand-edited file that makes a pane's text longer than 25 characters.
+constexpr char kOverlongPlaces[] = "[Precision]\nPrecisionType=2\nPrecisionNumber=14\n";
 
 const QColor kSkinGrey(218, 218, 218);
 const QColor kTipGround(245, 245, 245);
@@ -337,6 +341,89 @@ TEST_F(Desktop, SecondStartRestoresTheFirst) {
         return shown.copy(r.x(), r.y(), r.height() + 4, r.height());
     };
     EXPECT_GT(DarkPixels(indicator(kSpeedAndPower)), DarkPixels(indicator(kSpeedAndTorque)));
+    ASSERT_TRUE(m_user->Key(QStringLiteral("Escape")));
+    ExpectEnds();
+}
+
+TEST_F(Desktop, TabVisitsOnlyTheFieldsAfterRadioButtonsWereChosen) {
+    StartOrFail();
+    ASSERT_TRUE(m_user->ClickAt(At(kRpm)));
+    ASSERT_TRUE(m_user->ClickAt(At(kKW)));
+    ASSERT_TRUE(m_user->Key(QStringLiteral("alt+e"))); // "Sp&eed and Power"
+    ASSERT_TRUE(m_user->ClickAt(At(kSpeed)));
+    // Speed, torque, power, voltage, power factor: the fifth Tab reaches the
+    // hours per day, which Tab selects, so the digit replaces its 8.
+    ASSERT_TRUE(m_user->Key(QStringLiteral("Tab Tab Tab Tab Tab")));
+    ASSERT_TRUE(m_user->Type(QStringLiteral("9")));
+    // Back over the same fields and round to the last one, the price.
+    ASSERT_TRUE(
+        m_user->Key(QStringLiteral("shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab")));
+    ASSERT_TRUE(m_user->Type(QStringLiteral(".25")));
+    ASSERT_TRUE(m_user->Key(QStringLiteral("Escape")));
+    ExpectEnds();
+    EXPECT_EQ(m_user->Setting(QStringLiteral("AOC"), QStringLiteral("HrDay")).toStdString(), "9");
+    EXPECT_EQ(m_user->Setting(QStringLiteral("AOC"), QStringLiteral("DollarKw")).toStdString(),
+              ".25");
+}
+
+TEST_F(Desktop, EveryQuickClickOnDoneShowsTheOverlongMessage) {
+    ASSERT_TRUE(m_user->WriteSettings(kOverlongPlaces));
+    StartOrFail();
+    ASSERT_TRUE(m_user->Type(QStringLiteral("123456789")));
+    for (int click = 1; click <= 3; ++click) {
+        SCOPED_TRACE(click);
+        // Off the button and back: a click where the pointer already is
+        // would not move it.
+        ASSERT_TRUE(m_user->MoveMouseTo(At(kDone) - QPoint(0, 30 + click)));
+        ASSERT_TRUE(m_user->ClickAt(At(kDone)));
+        quint32 box = 0;
+        ASSERT_TRUE(WaitUntil(
+            [&] { return (box = m_user->FindWindow(QStringLiteral("Vorn"))) != 0; }, kActionBound))
+            << "no message";
+        ASSERT_TRUE(m_user->Focus(box));
+        ASSERT_TRUE(m_user->Key(QStringLiteral("Return")));
+        ASSERT_TRUE(WaitUntil([&] { return m_user->FindWindow(QStringLiteral("Vorn")) == 0; },
+                              kActionBound));
+        EXPECT_TRUE(m_user->IsRunning());
+    }
+    ASSERT_TRUE(m_user->Focus(m_user->Window()));
+    ASSERT_TRUE(m_user->Key(QStringLiteral("Escape")));
+    ExpectEnds();
+}
+
+TEST_F(Desktop, PlacesMessageOfSetPrecisionAppearsOverItsDialog) {
+    ASSERT_TRUE(m_user->WriteSettings("[Precision]\nPrecisionType=2\nPrecisionNumber=12\n"));
+    StartOrFail();
+    ASSERT_TRUE(m_user->Key(QStringLiteral("alt+i")));
+    // At opening, before the dialog is shown, and again on OK.
+    QRect boxes[2];
+    quint32 dialog = 0;
+    for (QRect& shown : boxes) {
+        quint32 box = 0;
+        ASSERT_TRUE(WaitUntil(
+            [&] { return (box = m_user->FindWindow(QStringLiteral("Vorn"))) != 0; }, kStartBound))
+            << "no message";
+        shown = m_user->Geometry(box);
+        ASSERT_TRUE(m_user->Focus(box));
+        ASSERT_TRUE(m_user->Key(QStringLiteral("Return")));
+        ASSERT_TRUE(WaitUntil(
+            [&] { return (dialog = m_user->FindWindow(QStringLiteral("Set Precision"))) != 0; },
+            kStartBound));
+        ASSERT_TRUE(m_user->Focus(dialog));
+        if (&shown == &boxes[0]) {
+            ASSERT_TRUE(m_user->Key(QStringLiteral("Return"))); // OK
+        }
+    }
+    const QRect dialogRect = m_user->Geometry(dialog);
+    for (const QRect& shown : boxes) {
+        EXPECT_TRUE(dialogRect.contains(shown.center()))
+            << "message at " << shown.x() << "," << shown.y() << ", dialog at " << dialogRect.x()
+            << "," << dialogRect.y();
+    }
+    ASSERT_TRUE(m_user->Key(QStringLiteral("Escape"))); // Cancel
+    ASSERT_TRUE(WaitUntil([&] { return m_user->FindWindow(QStringLiteral("Set Precision")) == 0; },
+                          kActionBound));
+    ASSERT_TRUE(m_user->Focus(m_user->Window()));
     ASSERT_TRUE(m_user->Key(QStringLiteral("Escape")));
     ExpectEnds();
 }

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -209,6 +210,13 @@ QString Session::Setting(const QString& section, const QString& key) const {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return IniValue(file.readAll(), section, key);
+}
+
+bool Session::WriteSettings(const QByteArray& text) const {
+    if (!QDir().mkpath(QFileInfo(SettingsPath()).path()))
+        return false;
+    QFile file(SettingsPath());
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
 
 QString IniValue(const QByteArray& text, const QString& section, const QString& key) {

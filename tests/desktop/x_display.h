@@ -105,6 +105,8 @@ public:
     QString SettingsPath() const;
     // A value of the settings file as it stands ("" when absent).
     QString Setting(const QString& section, const QString& key) const;
+    // Writes the settings file whole, as a user edits it by hand.
+    bool WriteSettings(const QByteArray& text) const;
 
     // Starts the program and waits for its window; false when none came.
     bool Start();

@@ -54,8 +54,9 @@ TEST_P(FieldViewOfWrites, ShowsTheTextFromItsFirstCharacter) {
     EXPECT_EQ(FirstShownCharacter(field), 0);
     // A field the window hands the keyboard to has its whole text selected,
     // ready to be typed over.
-    if (field->hasFocus())
+    if (field->hasFocus()) {
         EXPECT_EQ(field->selectedText(), field->text());
+    }
 }
 
 const WrittenText kWrittenTexts[] = {

@@ -179,6 +179,23 @@ TEST_F(WindowHandlers, TooLongTextKeepsTheWindowOpen) {
     EXPECT_FALSE(m_dlg->isVisible());
 }
 
+TEST_F(WindowHandlers, EveryClickOnDoneChecksTheTextsAgain) {
+    WriteSetting("Precision", "PrecisionType", "2");
+    WriteSetting("Precision", "PrecisionNumber", "14");
+    Start();
+    Type(idc::kSpeed, "123456789");
+    for (int click = 1; click <= 3; ++click) {
+        m_messages.clear();
+        // A click that comes before the desktop has made the window active
+        // again, as after a message box closes.
+        QApplication::setActiveWindow(nullptr);
+        Click(idc::kDone);
+        ASSERT_EQ(m_messages.size(), 1u) << "click " << click;
+        EXPECT_EQ(m_messages[0], "Enter no more than 25 characters.");
+        EXPECT_TRUE(m_dlg->isVisible());
+    }
+}
+
 TEST_F(WindowHandlers, TypingStopsAtTwentyFiveCharacters) {
     Start();
     Type(idc::kHrDay, "");
