@@ -48,13 +48,16 @@ void CSkinHeaderCtrl::paintEvent(QPaintEvent*) {
     QPainter& dc = buffer.DC();
 
     // Ground and the shading strip behind the columns. Every paint loads its
-    // pieces anew.
+    // pieces anew. The strip starts two pixels into the first column and
+    // moves with the columns: a scroll moves what is painted and repaints
+    // only the part it uncovers, which must match what moved beside it.
     dc.fillRect(client, kSkinGrey);
     const QImage fill = res::BitmapImage(res::kBmpHeaderFill);
     const QImage start = res::BitmapImage(res::kBmpHeaderStart);
     const QImage end = res::BitmapImage(res::kBmpHeaderEnd);
     if (!fill.isNull())
-        dc.drawImage(QRect(client.left() + 2, 0, client.width(), 16), fill, QRect(0, 0, 1, 12));
+        dc.drawImage(QRect(client.left() + 2 - offset(), 0, client.width() + offset(), 16), fill,
+                     QRect(0, 0, 1, 12));
 
     dc.setFont(TitleFont());
 

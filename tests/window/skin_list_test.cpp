@@ -3,7 +3,11 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
 #include <QScrollBar>
+#include <QWheelEvent>
+
+#include <functional>
 
 #include "controls/skin_header_ctrl.h"
 #include "controls/skin_list_ctrl.h"
@@ -85,6 +89,49 @@ TEST_F(SkinList, HeaderIsPaintedFromItsPieces) {
     EXPECT_EQ(header.pixelColor(0, 1), QColor(91, 91, 91));
     // Each column ends in the end piece's dark right column.
     EXPECT_EQ(header.pixelColor(49, 2), QColor(90, 90, 90));
+}
+
+TEST_F(SkinList, HeaderIsWholeAfterScrollingSideways) {
+    list.Header()->resizeSection(1, 800); // wider than the list: it scrolls
+    list.setFocus();
+    // What the screen shows of the header, as the scrolls left it.
+    const auto onScreen = [&] {
+        QApplication::processEvents();
+        const QPoint at = list.Header()->viewport()->mapTo(&list, QPoint(0, 0));
+        const QSize size = list.Header()->viewport()->size();
+        return list.screen()
+            ->grabWindow(list.winId(), at.x(), at.y(), size.width(), size.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const struct {
+        const char* m_name;
+        std::function<void(Qt::Key)> m_scroll;
+    } ways[] = {
+        {"arrow_keys", [&](Qt::Key key) { QTest::keyClick(&list, key); }},
+        {"sideways_wheel",
+         [&](Qt::Key key) {
+             const QPoint inside(20, 20);
+             QWheelEvent wheel(inside, list.viewport()->mapToGlobal(inside), QPoint(),
+                               QPoint(key == Qt::Key_Right ? -120 : 120, 0), Qt::NoButton,
+                               Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(list.viewport(), &wheel);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.m_name);
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left}) {
+            for (int step = 0; step < 6; ++step) {
+                way.m_scroll(key);
+                const QImage shown = onScreen();
+                const QImage whole = list.Header()->viewport()->grab().toImage().convertToFormat(
+                    QImage::Format_RGB32);
+                ASSERT_EQ(shown, whole) << (key == Qt::Key_Right ? "right" : "left") << " step "
+                                        << step << " at " << list.GetScrollPos(Qt::Horizontal);
+            }
+        }
+        EXPECT_EQ(list.GetScrollPos(Qt::Horizontal), 0);
+    }
 }
 
 TEST_F(SkinList, TitlesAreBlackInACellTwelvePixelsHigh) {
