@@ -7,7 +7,8 @@
 //            blocks, checked on what was opened, bounded)
 //   replace: WriteTarget (where the bytes really go) -> ReplaceWholeFile (a new
 //            file beside the target, written in full, flushed, moved over
-//            the target in one step; stale temporaries of ours cleared)
+//            the target in one step; stale temporaries of ours cleared; for
+//            settings in a folder closed to new files, a rewrite in place)
 //
 // Errors come back as std::error_code: errno values in the generic category
 // on POSIX, Windows error codes in the system category on Windows. Both
@@ -60,6 +61,14 @@ struct ReplaceRules {
     // A file that the user marked read-only stays as it is, even where the
     // system would let this user replace it.
     bool m_bKeepReadOnly = false;
+    // Where the folder takes no new file (the temporary) but the file itself
+    // may be written, the file is rewritten in place instead, as the system's
+    // own profile functions write: the room for the new text is claimed
+    // first, so a full disk changes nothing, then the text is written over
+    // the old one, cut to its length and flushed. A crash or a power cut in
+    // the middle of that can leave parts of both; for settings that is
+    // better than losing every choice of the run.
+    bool m_bRewriteInPlace = false;
 };
 
 // The file a write through `path` replaces: on POSIX the end of a chain of
@@ -74,7 +83,7 @@ std::optional<std::filesystem::path> WriteTarget(const std::filesystem::path& pa
 // not a plain file is refused. The replacement keeps the old file's mode
 // (POSIX) or attributes (Windows); its access rights on Windows are those
 // the folder gives. On failure the target is as it was and no temporary is
-// left.
+// left (but for the rewrite in place that the rules may allow).
 std::error_code ReplaceWholeFile(const std::filesystem::path& target, std::string_view bytes,
                                  const ReplaceRules& rules);
 

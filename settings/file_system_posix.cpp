@@ -133,6 +133,50 @@ void RandomBytes(unsigned char (&random)[kTemporaryRandomChars]) {
         random[i] = static_cast<unsigned char>(mix >> (i % 8 * 8));
 }
 
+// Writes the whole text over the file's own contents (see
+// ReplaceRules::m_bRewriteInPlace).
+std::error_code RewriteInPlace(const fs::path& target, std::string_view bytes) {
+    // Should something other than a plain file have taken the name, the
+    // open must not block (a FIFO without reader fails at once) and nothing
+    // is written into it.
+    const int fd =
+        ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return Error(errno);
+    struct stat info {};
+    int error = 0;
+    if (::fstat(fd, &info) != 0)
+        error = errno;
+    else if (!S_ISREG(info.st_mode))
+        error = EINVAL;
+    // The room first: on a full disk the old text stays whole. A file
+    // system that cannot reserve room is written all the same.
+    const auto size = static_cast<off_t>(bytes.size());
+    if (error == 0 && size > info.st_size) {
+        const int reserved = ::posix_fallocate(fd, 0, size);
+        if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL)
+            error = reserved;
+    }
+    std::string_view rest = bytes;
+    off_t at = 0;
+    while (error == 0 && !rest.empty()) {
+        const ssize_t written = ::pwrite(fd, rest.data(), rest.size(), at);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0) {
+            error = errno;
+            break;
+        }
+        rest.remove_prefix(static_cast<std::size_t>(written));
+        at += written;
+    }
+    if (error == 0 && (::ftruncate(fd, size) != 0 || ::fsync(fd) != 0))
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error != 0 ? Error(error) : std::error_code{};
+}
+
 } // namespace
 
 FileStamp StampOf(const fs::path& path) {
@@ -211,6 +255,8 @@ std::error_code ReplaceWholeFile(const fs::path& target, std::string_view bytes,
         temp = folder / TemporaryName(prefix, random);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
                     createMode);
+        if (fd < 0 && (errno == EACCES || errno == EPERM) && keepMode && rules.m_bRewriteInPlace)
+            return RewriteInPlace(target, bytes);
         if (fd < 0 && errno != EEXIST)
             return Error(errno);
     }

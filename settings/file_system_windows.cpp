@@ -150,6 +150,36 @@ void RandomBytes(unsigned char (&random)[kTemporaryRandomChars]) {
         random[i] = static_cast<unsigned char>(mix >> (i % 8 * 8));
 }
 
+// Writes the whole text over the file's own contents (see
+// ReplaceRules::m_bRewriteInPlace).
+std::error_code RewriteInPlace(const fs::path& target, std::string_view bytes) {
+    // Shared with no one while it is written, so that no reader sees half.
+    Handle file(::CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.IsOpen())
+        return LastError();
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (::GetFileType(file.Get()) != FILE_TYPE_DISK ||
+        !::GetFileInformationByHandle(file.Get(), &info) || !IsPlainFile(info.dwFileAttributes))
+        return std::make_error_code(std::errc::invalid_argument);
+    LARGE_INTEGER size{};
+    size.QuadPart = static_cast<LONGLONG>(bytes.size());
+    const LARGE_INTEGER start{};
+    // The room first: growing the file claims it, so on a full disk the old
+    // text stays whole.
+    DWORD error = ERROR_SUCCESS;
+    if (Join(info.nFileSizeHigh, info.nFileSizeLow) < bytes.size() &&
+        (!::SetFilePointerEx(file.Get(), size, nullptr, FILE_BEGIN) || !::SetEndOfFile(file.Get())))
+        error = ::GetLastError();
+    if (error == ERROR_SUCCESS && (!::SetFilePointerEx(file.Get(), start, nullptr, FILE_BEGIN) ||
+                                   !WriteAll(file.Get(), bytes) || !::SetEndOfFile(file.Get()) ||
+                                   !::FlushFileBuffers(file.Get())))
+        error = ::GetLastError();
+    if (!file.Close() && error == ERROR_SUCCESS)
+        error = ::GetLastError();
+    return error != ERROR_SUCCESS ? Error(error) : std::error_code{};
+}
+
 } // namespace
 
 FileStamp StampOf(const fs::path& path) {
@@ -229,8 +259,11 @@ std::error_code ReplaceWholeFile(const fs::path& target, std::string_view bytes,
         // Hidden while it is being written, and shared with no one.
         created = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                 FILE_ATTRIBUTE_HIDDEN, nullptr);
-        if (created == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS)
-            return LastError();
+        const DWORD refused = created == INVALID_HANDLE_VALUE ? ::GetLastError() : ERROR_SUCCESS;
+        if (refused == ERROR_ACCESS_DENIED && exists && rules.m_bRewriteInPlace)
+            return RewriteInPlace(target, bytes);
+        if (created == INVALID_HANDLE_VALUE && refused != ERROR_FILE_EXISTS)
+            return Error(refused);
     }
     if (created == INVALID_HANDLE_VALUE)
         return Error(ERROR_FILE_EXISTS);

@@ -54,8 +54,10 @@ void ForEachKey(State& state, Window& window, Visit&& visit) {
     // clang-format on
 }
 
-int Places(int stored) {
-    return (stored >= 0 && stored <= kMaxPlaces) ? stored : kFallbackPlaces;
+// Places that no number can be written with (below 0, or more than the
+// formatter writes) can not be kept as stored.
+int Places(int stored, int fallback) {
+    return (stored >= 0 && stored <= kMaxPlaces) ? stored : fallback;
 }
 
 class Loader {
@@ -72,7 +74,9 @@ public:
         } else {
             const int value =
                 m_file.GetProfileInt(key.m_strSection, key.m_strKey, static_cast<int>(fallback));
-            member = static_cast<T>(key.m_nKind == Kind::Flag ? int{value != 0} : Places(value));
+            member = static_cast<T>(key.m_nKind == Kind::Flag
+                                        ? int{value != 0}
+                                        : Places(value, static_cast<int>(fallback)));
         }
     }
 

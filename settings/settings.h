@@ -30,15 +30,13 @@ struct WindowSettings {
 inline constexpr std::string_view kDefaultRatePage =
     "https://www.eia.gov/electricity/monthly/epm_table_grapher.php?t=epmt_5_6_a";
 
-// A stored number of decimal places outside 0..kMaxPlaces reads as this, so
-// that a hand-edited file can never ask for a text of millions of digits.
-// Within that range the number stays as stored: the precision dialog and the
-// window tell the user about a number they can not show.
-inline constexpr int kFallbackPlaces = 10;
-
 // Fills the mode, the units, the precision, the supply with its kept texts,
-// the schedule texts and the two window members from the file; an absent key,
-// or a stored number that names no row of its table, gives the key's default.
+// the schedule texts and the two window members from the file. One rule for
+// every stored number: it is kept when the program can take it as stored (a
+// row of its table; decimal places 0..kMaxPlaces, the most a number is
+// written with, so that the precision dialog and the window can tell the
+// user about places they do not offer); otherwise, as for an absent key, the
+// key's default. A flag is on for any number but 0.
 // The voltage and power-factor texts are then set up for the supply read.
 void LoadSettings(const SettingsFile& file, CCalcState& state, WindowSettings& window);
 

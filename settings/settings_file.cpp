@@ -132,7 +132,7 @@ bool SettingsFile::Store(const IniText& text) {
     // A file the user made read-only stays as it is, even for a user (root)
     // whom the system would let write it.
     if (!target || bytes.size() > kMaxFileBytes ||
-        os::ReplaceWholeFile(*target, bytes, {os::NewFileAccess::Private, true}))
+        os::ReplaceWholeFile(*target, bytes, {os::NewFileAccess::Private, true, true}))
         return false;
 
     // The caller keeps the text it stored; with the new file's stamp the

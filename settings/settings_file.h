@@ -7,7 +7,9 @@
 //          unchanged) -> value
 //   write: file -> IniText -> edit -> new temporary file beside the file
 //          (random name, private from the start) -> flushed to disk ->
-//          moved over the file
+//          moved over the file; where the folder refuses the temporary but
+//          the file may be written: room claimed -> text written over the
+//          file -> cut to length -> flushed
 //
 // The disk is reached through the file-system layer (settings/file_system.h),
 // so the same code serves POSIX systems and Windows; a new file gets the
@@ -15,11 +17,12 @@
 //
 // A write therefore either replaces the whole file or leaves the old one as
 // it was; a crash, a full disk or a second copy of the program can never
-// leave half a file behind. Nothing is ever reported to the user: a file that
-// cannot be read reads as empty, and a write that fails returns false. The
-// one exception is a file too large to be settings, which is named in one
-// line on standard error, since the user would otherwise never learn why
-// every choice is forgotten.
+// leave half a file behind. The rewrite in place, the one way left in a
+// folder closed to new files, keeps that promise for a full disk only: the
+// settings are worth the risk of a crash in the middle. Nothing is ever reported to the user: a
+// file that cannot be read reads as empty, and a write that fails returns false. The one exception
+// is a file too large to be settings, which is named in one line on standard error, since the user
+// would otherwise never learn why every choice is forgotten.
 
 #include <cstdint>
 #include <filesystem>

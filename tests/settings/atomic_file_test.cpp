@@ -119,7 +119,7 @@ struct RefusedCase {
     faults::Refusal (*m_prepare)(const TempFolder& folder, fs::path& target,
                                  std::unique_ptr<faults::Hold>& hold);
     std::error_condition m_reason;
-    bool m_bNeedsNonRoot; // root may write where the permissions say no
+    bool m_bKeepsToPermissions; // root's power to write anywhere set aside
     // Another reason that the system may give instead.
     std::error_condition m_otherReason = {};
 };
@@ -202,8 +202,10 @@ std::vector<std::pair<std::string, std::string>> Snapshot(const fs::path& root,
 
 TEST_P(AtomicFileRefused, FailsWithItsReasonAndLeavesTheFolderAsItWas) {
     const RefusedCase& c = GetParam();
-    if (c.m_bNeedsNonRoot && faults::WritesAnywhere())
-        GTEST_SKIP() << "root writes into read-only folders";
+    std::unique_ptr<faults::Hold> asUser;
+    if (c.m_bKeepsToPermissions)
+        if (const auto why = faults::KeepToPermissions(asUser))
+            GTEST_SKIP() << *why;
     fs::path target;
     std::unique_ptr<faults::Hold> hold;
     if (const auto why = c.m_prepare(m_folder, target, hold))

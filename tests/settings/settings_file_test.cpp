@@ -429,16 +429,106 @@ const OddFileCase kOddFiles[] = {
          return faults::MakeLink("other.ini", path);
      },
      -1, false, ""},
-    // The system lets root write into any folder.
+    // Written whether the folder takes the temporary (root) or not, when
+    // the file is rewritten in place.
     {"ReadOnlyFolderWithWritableFile",
      [](auto& folder, auto& path) {
          Fill(path, "[CE]\nPhases=2\n");
          return faults::CloseToNewFiles(folder);
      },
-     2, faults::WritesAnywhere(), ""},
+     2, true, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shapes, OddFileTest, testing::ValuesIn(kOddFiles),
+                         [](const auto& info) { return std::string(info.param.m_szName); });
+
+// A folder that takes no new file, though the file in it may be written (a
+// folder the user may not add to): the file is rewritten in place, whole,
+// and nothing else is made in the folder.
+struct InPlaceCase {
+    const char* m_szName;
+    std::string_view m_strBefore;
+    std::function<bool(SettingsFile&)> m_write;
+    // Besides the closed folder: a full disk, a read-only file.
+    std::function<faults::Refusal(const fs::path& file, std::unique_ptr<faults::Hold>&)> m_fault;
+    bool m_bWritten;
+    std::string_view m_strAfter; // for a failed write, the file as before
+};
+
+void PrintTo(const InPlaceCase& c, std::ostream* out) {
+    *out << c.m_szName;
+}
+
+class InPlaceTest : public SettingsFileTest, public testing::WithParamInterface<InPlaceCase> {};
+
+TEST_P(InPlaceTest, RewritesTheFileWhereNoTemporaryCanBeMade) {
+    const InPlaceCase& c = GetParam();
+    WriteBytes(m_path, c.m_strBefore);
+    std::unique_ptr<faults::Hold> asUser;
+    std::unique_ptr<faults::Hold> fault;
+    if (const auto why = faults::KeepToPermissions(asUser))
+        GTEST_SKIP() << *why;
+    if (const auto why = faults::CloseToNewFiles(m_folder.Path()))
+        GTEST_SKIP() << *why;
+    if (c.m_fault)
+        if (const auto why = c.m_fault(m_path, fault))
+            GTEST_SKIP() << *why;
+    const os::FileStamp before = os::StampOf(m_path);
+
+    SettingsFile file(m_path);
+    EXPECT_EQ(c.m_write(file), c.m_bWritten);
+    fault.reset();
+    EXPECT_EQ(ReadBytes(m_path), c.m_strAfter);
+    EXPECT_EQ(SettingsFile(m_path).GetProfileInt("CE", "Phases", -1), c.m_bWritten ? 1 : 2);
+    ExpectOnlyTheFile();
+    // The same file, not a new one under the old name.
+    const os::FileStamp after = os::StampOf(m_path);
+    EXPECT_EQ(after.m_nDevice, before.m_nDevice);
+    EXPECT_EQ(after.m_nFile, before.m_nFile);
+}
+
+const InPlaceCase kInPlaceCases[] = {
+    {"OneValueChanged", "[CE]\nPhases=2\n; my note\n",
+     [](SettingsFile& f) { return f.WriteProfileInt("CE", "Phases", 1); }, nullptr, true,
+     "[CE]\nPhases=1\n; my note\n"},
+    {"ShorterThanBefore", "[CE]\nStrDCVoltage=480000000\nPhases=2\n",
+     [](SettingsFile& f) {
+         f.BeginBatch();
+         f.WriteProfileString("CE", "StrDCVoltage", "24");
+         f.WriteProfileInt("CE", "Phases", 1);
+         return f.EndBatch();
+     },
+     nullptr, true, "[CE]\nStrDCVoltage=24\nPhases=1\n"},
+    {"LongerThanBefore", "[CE]\nPhases=2\n",
+     [](SettingsFile& f) {
+         f.BeginBatch();
+         f.WriteProfileInt("CE", "Phases", 1);
+         f.WriteProfileString("AOC", "HrDay", "7.5");
+         return f.EndBatch();
+     },
+     nullptr, true, "[CE]\nPhases=1\n\n[AOC]\nHrDay=7.5\n"},
+    // No room for the longer text: the old one stays whole.
+    {"FullDisk", "[CE]\nPhases=2\n",
+     [](SettingsFile& f) {
+         f.BeginBatch();
+         f.WriteProfileInt("CE", "Phases", 1);
+         f.WriteProfileString("AOC", "HrDay", "7.5");
+         return f.EndBatch();
+     },
+     [](const fs::path&, std::unique_ptr<faults::Hold>& hold) {
+         return faults::LimitFileSize(20, hold);
+     },
+     false, "[CE]\nPhases=2\n"},
+    {"ReadOnlyFile", "[CE]\nPhases=2\n",
+     [](SettingsFile& f) { return f.WriteProfileInt("CE", "Phases", 1); },
+     [](const fs::path& file, std::unique_ptr<faults::Hold>&) -> faults::Refusal {
+         faults::MakeReadOnly(file);
+         return std::nullopt;
+     },
+     false, "[CE]\nPhases=2\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ClosedFolder, InPlaceTest, testing::ValuesIn(kInPlaceCases),
                          [](const auto& info) { return std::string(info.param.m_szName); });
 
 TEST_F(SettingsFileTest, TooLargeFileIsReportedOncePerChange) {

@@ -239,8 +239,9 @@ const StoredCase kStoredCases[] = {
          EXPECT_EQ(s.m_strVoltage, "24");
          EXPECT_EQ(s.m_strPowerFactor, "1.0");
      }},
-    // Places stay as stored within 0..99 so the dialog and the window can
-    // tell the user; beyond, they read as 10.
+    // Places stay as stored where numbers can be written with them, 0..99,
+    // so that the dialog and the window can tell the user; outside, the
+    // key's default.
     {"PlacesSix", "[Precision]\nPrecisionNumber=6\n",
      [](auto& s, auto&) { EXPECT_EQ(s.m_precision.m_nPlaces, 6); }},
     {"PlacesTwelve", "[Precision]\nPrecisionNumber=12\n",
@@ -250,11 +251,11 @@ const StoredCase kStoredCases[] = {
     {"PlacesNinetyNine", "[Precision]\nPrecisionNumber=99\n",
      [](auto& s, auto&) { EXPECT_EQ(s.m_precision.m_nPlaces, 99); }},
     {"PlacesHundred", "[Precision]\nPrecisionNumber=100\n",
-     [](auto& s, auto&) { EXPECT_EQ(s.m_precision.m_nPlaces, 10); }},
+     [](auto& s, auto&) { EXPECT_EQ(s.m_precision.m_nPlaces, 0); }},
     {"PlacesMillions", "[Precision]\nPrecisionNumber=2147483647\n",
-     [](auto& s, auto&) { EXPECT_EQ(s.m_precision.m_nPlaces, 10); }},
+     [](auto& s, auto&) { EXPECT_EQ(s.m_precision.m_nPlaces, 0); }},
     {"PlacesNegative", "[Precision]\nPrecisionNumber=-1\n",
-     [](auto& s, auto&) { EXPECT_EQ(s.m_precision.m_nPlaces, 10); }},
+     [](auto& s, auto&) { EXPECT_EQ(s.m_precision.m_nPlaces, 0); }},
     {"SeparatorsOff", "[Precision]\nCommaSeperation=0\n",
      [](auto& s, auto&) { EXPECT_FALSE(s.m_precision.m_bCommas); }},
     {"SeparatorsNegative", "[Precision]\nCommaSeperation=-3\n",

@@ -58,6 +58,13 @@ public:
     virtual ~Hold() = default;
 };
 
+// For as long as the hold lives, the system checks this process's access to
+// files against their permissions as it does for any user: the power of
+// root (CAP_DAC_OVERRIDE and its kin) to write anywhere is set aside, so
+// that a folder closed to new files is closed to the test too. Nothing is
+// set aside where there is nothing to set aside.
+Refusal KeepToPermissions(std::unique_ptr<Hold>& hold);
+
 // New files get at most the permissions the mask leaves (umask).
 Refusal MaskNewFiles(unsigned mask, std::unique_ptr<Hold>& hold);
 // The file held open as an editor that locks it does: no one else may read,

@@ -5,8 +5,10 @@
 #include <ctime>
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace vorn::faults {
@@ -46,6 +48,38 @@ public:
 private:
     rlimit m_saved{};
     void (*m_previousHandler)(int) = SIG_DFL;
+    bool m_bSet = false;
+};
+
+// The thread's capabilities as the kernel keeps them: two words of each set.
+struct Capabilities {
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_data[_LINUX_CAPABILITY_U32S_3]{};
+
+    bool Get() { return ::syscall(SYS_capget, &m_header, m_data) == 0; }
+    bool Set() { return ::syscall(SYS_capset, &m_header, m_data) == 0; }
+};
+
+// Root's powers over permissions, taken from the effective set and given
+// back at the end; they stay in the permitted set meanwhile.
+class PermissionsHold : public Hold {
+public:
+    bool SetAside() {
+        if (!m_saved.Get())
+            return false;
+        Capabilities reduced = m_saved;
+        for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            reduced.m_data[CAP_TO_INDEX(power)].effective &= ~CAP_TO_MASK(power);
+        m_bSet = reduced.Set();
+        return m_bSet;
+    }
+    ~PermissionsHold() override {
+        if (m_bSet)
+            m_saved.Set();
+    }
+
+private:
+    Capabilities m_saved;
     bool m_bSet = false;
 };
 
@@ -105,6 +139,16 @@ void SetModifiedAgo(const fs::path& path, std::int64_t seconds) {
     const std::time_t then = std::time(nullptr) - static_cast<std::time_t>(seconds);
     const timespec times[2] = {{then, 0}, {then, 0}};
     ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+Refusal KeepToPermissions(std::unique_ptr<Hold>& hold) {
+    if (::geteuid() != 0)
+        return std::nullopt;
+    auto powers = std::make_unique<PermissionsHold>();
+    if (!powers->SetAside())
+        return Failed("setting root's powers aside (capset)");
+    hold = std::move(powers);
+    return std::nullopt;
 }
 
 Refusal MaskNewFiles(unsigned mask, std::unique_ptr<Hold>& hold) {

@@ -101,6 +101,11 @@ Refusal HoldOpenExclusively(const fs::path& file, std::unique_ptr<Hold>& hold) {
     return std::nullopt;
 }
 
+Refusal KeepToPermissions(std::unique_ptr<Hold>&) {
+    // The read-only attribute and access rights hold for administrators too.
+    return std::nullopt;
+}
+
 Refusal LimitFileSize(std::uintmax_t, std::unique_ptr<Hold>&) {
     return "a full disk cannot be made on Windows without a volume of the test's own";
 }
