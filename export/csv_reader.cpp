@@ -8,15 +8,20 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Where the field that starts at `from` ends: at a comma or a line end.
-std::size_t FieldEnd(std::string_view text, std::size_t from) {
+// Where the field that starts at `from` ends: at the separator or a line
+// end.
+std::size_t FieldEnd(std::string_view text, std::size_t from, char separator) {
     while (from < text.size()) {
         const char c = text[from];
-        if (c == ',' || c == '\r' || c == '\n')
+        if (c == separator || c == '\r' || c == '\n')
             break;
         ++from;
     }
     return from;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
 }
 
 bool Blank(const std::string& field) {
@@ -25,7 +30,33 @@ bool Blank(const std::string& field) {
 
 } // namespace
 
-CsvReader::CsvReader(std::string_view text) : m_text(text) {
+char CsvSeparator(std::string_view text) {
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+    // The first line that is not blank, quotes skipped: a spreadsheet that
+    // writes the decimal comma separates by ';', and a heading names no
+    // number, so it has commas only inside quotes.
+    const std::size_t first = text.find_first_not_of("\r\n");
+    if (first == std::string_view::npos)
+        return ',';
+    bool quoted = false;
+    bool semicolon = false;
+    for (std::size_t i = first; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"')
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (c == ',' || c == '\r' || c == '\n')
+            return c == ',' || !semicolon ? ',' : ';';
+        else if (c == ';')
+            semicolon = true;
+    }
+    return semicolon ? ';' : ',';
+}
+
+CsvReader::CsvReader(std::string_view text, char separator)
+    : m_text(text), m_cSeparator(separator) {
     if (m_text.starts_with(kByteOrderMark))
         m_nPos = kByteOrderMark.size();
 }
@@ -60,8 +91,13 @@ bool CsvReader::ReadRecord(Record& record) {
 
     for (;;) {
         std::string& field = nextField();
-        if (m_nPos < m_text.size() && m_text[m_nPos] == '"') {
-            ++m_nPos;
+        // Blanks before an opening quote, as "a, \"b\"" is written by many
+        // tools, belong to no field; before any other text they stay.
+        std::size_t start = m_nPos;
+        while (start < m_text.size() && IsBlank(m_text[start]))
+            ++start;
+        if (start < m_text.size() && m_text[start] == '"') {
+            m_nPos = start + 1;
             bool closed = false;
             while (m_nPos < m_text.size()) {
                 const std::size_t quote = m_text.find('"', m_nPos);
@@ -89,10 +125,10 @@ bool CsvReader::ReadRecord(Record& record) {
                 break;
             }
             // Blanks may follow the closing quote; anything else is a fault.
-            while (m_nPos < m_text.size() && (m_text[m_nPos] == ' ' || m_text[m_nPos] == '\t'))
+            while (m_nPos < m_text.size() && IsBlank(m_text[m_nPos]))
                 ++m_nPos;
-            if (m_nPos < m_text.size() && m_text[m_nPos] != ',' && m_text[m_nPos] != '\r' &&
-                m_text[m_nPos] != '\n') {
+            if (m_nPos < m_text.size() && m_text[m_nPos] != m_cSeparator &&
+                m_text[m_nPos] != '\r' && m_text[m_nPos] != '\n') {
                 record.m_strError = "text after the closing quote of a field";
                 // Go on with the next line.
                 while (m_nPos < m_text.size() && m_text[m_nPos] != '\r' && m_text[m_nPos] != '\n')
@@ -100,11 +136,11 @@ bool CsvReader::ReadRecord(Record& record) {
                 break;
             }
         } else {
-            const std::size_t stop = FieldEnd(m_text, m_nPos);
+            const std::size_t stop = FieldEnd(m_text, m_nPos, m_cSeparator);
             field.assign(m_text.substr(m_nPos, stop - m_nPos));
             m_nPos = stop;
         }
-        if (m_nPos < m_text.size() && m_text[m_nPos] == ',') {
+        if (m_nPos < m_text.size() && m_text[m_nPos] == m_cSeparator) {
             ++m_nPos;
             continue;
         }

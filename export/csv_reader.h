@@ -1,8 +1,10 @@
 #pragma once
-// Records of a CSV file as spreadsheets write them: comma-separated fields,
-// a field in double quotes when it holds a comma, a quote (doubled) or a
-// line break; lines ended by CR LF, LF or CR; a UTF-8 byte-order mark at the
-// start; blank lines, and lines of empty fields only, between the records.
+// Records of a CSV file as spreadsheets write them: fields separated by
+// commas, or by semicolons where the decimal comma is the custom; a field in
+// double quotes when it holds the separator, a quote (doubled) or a line
+// break, with blanks before or after the quotes; lines ended by CR LF, LF
+// or CR; a UTF-8 byte-order mark at the start; blank lines, and lines of
+// empty fields only, between the records.
 //
 //   text -> CsvReader::Next -> the fields of one record and the line it
 //   starts on -> ... -> false at the end
@@ -17,9 +19,12 @@
 
 namespace vorn {
 
+// The separator of the file's cells, ',' or ';', as its heading line shows.
+char CsvSeparator(std::string_view text);
+
 class CsvReader {
 public:
-    explicit CsvReader(std::string_view text);
+    explicit CsvReader(std::string_view text, char separator = ',');
 
     struct Record {
         int m_nLine = 0; // where the record starts, from 1
@@ -37,6 +42,7 @@ private:
     bool ReadRecord(Record& record);
 
     std::string_view m_text;
+    char m_cSeparator = ',';
     std::size_t m_nPos = 0;
     int m_nLine = 1;
 };

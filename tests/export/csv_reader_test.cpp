@@ -22,8 +22,8 @@ void PrintTo(const Read& r, std::ostream* os) {
     *os << "] " << r.m_strError;
 }
 
-std::vector<Read> ReadAll(std::string_view text) {
-    CsvReader reader(text);
+std::vector<Read> ReadAll(std::string_view text, char separator = ',') {
+    CsvReader reader(text, separator);
     CsvReader::Record record;
     std::vector<Read> all;
     while (reader.Next(record))
@@ -54,6 +54,10 @@ TEST(CsvReader, ReadsFilesAsSpreadsheetsWriteThem) {
         {"empty fields", "a,,c,\n", {{1, {"a", "", "c", ""}, ""}}},
         {"empty quoted field", "\"\",x\n", {{1, {"", "x"}, ""}}},
         {"blank after the closing quote", "\"a\"  ,b\n", {{1, {"a", "b"}, ""}}},
+        {"blanks before the opening quote",
+         "Pump 1, \"1,750 rpm\",\t \"x\"\n",
+         {{1, {"Pump 1", "1,750 rpm", "x"}, ""}}},
+        {"blanks before a field without quotes stay", " a, b\n", {{1, {" a", " b"}, ""}}},
         {"text after the closing quote",
          "\"a\"b,c\nnext\n",
          {{1, {}, "text after the closing quote of a field"}, {2, {"next"}, ""}}},
@@ -66,6 +70,33 @@ TEST(CsvReader, ReadsFilesAsSpreadsheetsWriteThem) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadAll(c.m_text), c.m_records) << c.m_name;
+}
+
+TEST(CsvReader, ReadsFilesWithSemicolonsBetweenTheCells) {
+    // As a German or French spreadsheet saves them: the comma is the
+    // decimal comma there, and a cell with a semicolon is quoted.
+    EXPECT_EQ(
+        ReadAll("\xEF\xBB\xBFname;power\r\nFan, north; 7,5 kW;\"a;b\"\r\n", ';'),
+        (std::vector<Read>{{1, {"name", "power"}, ""}, {2, {"Fan, north", " 7,5 kW", "a;b"}, ""}}));
+}
+
+TEST(CsvReader, TheSeparatorIsTheOneOfTheHeadingLine) {
+    const struct {
+        const char* m_name;
+        std::string m_text;
+        char m_separator;
+    } cases[] = {
+        {"commas", "name,power\n1;2\n", ','},
+        {"semicolons after a byte-order mark", "\xEF\xBB\xBFname;power\r\n1,5;2\r\n", ';'},
+        {"semicolons after blank lines", "\r\n\r\nname;power\n", ';'},
+        {"a semicolon inside quotes", "\"a;b\",c\n", ','},
+        {"a comma inside quotes", "\"a,b\";c\n", ';'},
+        {"both: the comma", "name;x,power\n", ','},
+        {"neither", "name\n", ','},
+        {"nothing", "", ','},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CsvSeparator(c.m_text), c.m_separator) << c.m_name;
 }
 
 } // namespace
