@@ -18,9 +18,11 @@
 #include "export/calculation_output.h"
 #include "export/estimate_csv.h"
 #include "export/printable_text.h"
+#include "export/typed_value.h"
 #include "print/report.h"
 #include "print/report_message.h"
 #include "settings/atomic_file.h"
+#include "settings/file_system.h"
 #include "settings/settings_path.h"
 
 namespace vorn::cli {
@@ -157,6 +159,22 @@ int RunBatchRequest(const Request& r, Streams& io) {
     return delivered && result.m_errors.empty() ? 0 : kExitFailed;
 }
 
+// The answer put over the batch's own file would replace the motors with
+// their table. Names can differ (a link, "./"), so the files' identities are
+// compared.
+std::optional<std::string> OutputOverInput(const Request& r) {
+    if (!r.m_batch || !r.m_output)
+        return std::nullopt;
+    const bool standardInput = IsStandardStream(*r.m_batch);
+    const os::FileStamp input =
+        standardInput ? os::StandardInputStamp() : os::StampOf(r.m_batch->m_path);
+    if (!input.m_bRegular || !os::SameFile(input, os::StampOf(r.m_output->m_path)))
+        return std::nullopt;
+    return "--output: " + vorn::Quoted(Utf8(r.m_output->m_strName)) +
+           (standardInput ? " is the batch's standard input" : " is the file of --batch") +
+           "; write the answer to another file";
+}
+
 } // namespace
 
 std::optional<std::string> ReadStandardInput() {
@@ -187,6 +205,10 @@ int Run(const Options& options, Streams& io) {
         return kExitBadUsage;
     }
     const Request& request = std::get<Request>(made);
+    if (const std::optional<std::string> mistake = OutputOverInput(request)) {
+        Say(io, *mistake);
+        return kExitBadUsage;
+    }
     return request.m_batch ? RunBatchRequest(request, io) : RunCalculation(request, io);
 }
 

@@ -40,6 +40,17 @@ struct FileStamp {
 // for an empty path or one that cannot be looked at.
 FileStamp StampOf(const std::filesystem::path& path);
 
+// The stamp of what standard input reads: a file it was redirected from,
+// a pipe, a terminal; nothing when the system cannot tell.
+FileStamp StandardInputStamp();
+
+// Whether two stamps are of one file, whatever names led to it (a hard or
+// symbolic link, "./"): the same device and file number, both known.
+inline bool SameFile(const FileStamp& a, const FileStamp& b) {
+    const bool known = a.m_bExists && b.m_bExists && (a.m_nDevice != 0 || a.m_nFile != 0);
+    return known && a.m_nDevice == b.m_nDevice && a.m_nFile == b.m_nFile;
+}
+
 enum class ReadResult { Read, TooLarge, Failed };
 
 // Reads a plain file whole, unless it holds more than `limit` bytes. The

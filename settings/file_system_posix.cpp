@@ -186,6 +186,13 @@ FileStamp StampOf(const fs::path& path) {
     return StampOf(info);
 }
 
+FileStamp StandardInputStamp() {
+    struct stat info {};
+    if (::fstat(STDIN_FILENO, &info) != 0)
+        return {};
+    return StampOf(info);
+}
+
 ReadResult ReadRegularFile(const fs::path& path, std::uintmax_t limit, std::string& bytes,
                            FileStamp& stamp) {
     bytes.clear();

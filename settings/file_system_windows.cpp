@@ -204,6 +204,17 @@ FileStamp StampOf(const fs::path& path) {
     return stamp;
 }
 
+FileStamp StandardInputStamp() {
+    // Only a file on a disk has a volume and an index; a console or a pipe
+    // is no file that an output could be.
+    const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (input == nullptr || input == INVALID_HANDLE_VALUE ||
+        ::GetFileType(input) != FILE_TYPE_DISK || !::GetFileInformationByHandle(input, &info))
+        return {};
+    return StampOf(info, IsPlainFile(info.dwFileAttributes));
+}
+
 ReadResult ReadRegularFile(const fs::path& path, std::uintmax_t limit, std::string& bytes,
                            FileStamp& stamp) {
     bytes.clear();

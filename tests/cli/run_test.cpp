@@ -285,6 +285,47 @@ TEST_F(Files, OutputIsWrittenWholeOrNotAtAll) {
     EXPECT_NE(RunWith(Opts({{&O::m_power, "1"}, {&O::m_output, "-"}})).m_strOut, "");
 }
 
+TEST_F(Files, AnOutputThatIsTheBatchsOwnFileIsRefusedBeforeAnythingIsWritten) {
+    const std::string motors = "name,power,efficiency\r\nfan,1hp,85\r\n";
+    std::ofstream(Path("motors.csv"), std::ios::binary) << motors;
+    fs::create_hard_link(Path("motors.csv"), Path("linked.csv"));
+    std::error_code noSymlinks; // Windows makes them only for some users
+    fs::create_symlink(Path("motors.csv"), Path("pointer.csv"), noSymlinks);
+    std::ofstream(Path("copy.csv"), std::ios::binary) << motors;
+    const std::string dotted = (Path("") / "." / "motors.csv").string();
+    const struct {
+        const char* m_name;
+        std::string m_output;
+        bool m_bRefused;
+    } cases[] = {
+        {"the same name", Name("motors.csv").toStdString(), true},
+        {"through ./", dotted, true},
+        {"a hard link", Name("linked.csv").toStdString(), true},
+        {"a symbolic link", noSymlinks ? "" : Name("pointer.csv").toStdString(), true},
+        {"a copy", Name("copy.csv").toStdString(), false},
+        {"a new file", Name("new.csv").toStdString(), false},
+    };
+    for (const auto& c : cases) {
+        if (c.m_output.empty())
+            continue;
+        const Outcome run = RunWith(Opts({{&O::m_batch, Name("motors.csv")},
+                                          {&O::m_voltage, "24"},
+                                          {&O::m_format, "csv"},
+                                          {&O::m_output, QString::fromStdString(c.m_output)}}));
+        if (c.m_bRefused) {
+            EXPECT_EQ(run.m_nStatus, kExitBadUsage) << c.m_name;
+            EXPECT_EQ(run.m_strErr, "vorn: --output: '" + c.m_output +
+                                        "' is the file of --batch; write the answer to another "
+                                        "file\n")
+                << c.m_name;
+        } else {
+            EXPECT_EQ(run.m_nStatus, 0) << c.m_name << run.m_strErr;
+        }
+        EXPECT_EQ(run.m_strOut, "") << c.m_name;
+        EXPECT_EQ(ReadFile(Path("motors.csv")), motors) << c.m_name;
+    }
+}
+
 TEST_F(Files, ABatchFromAFileOrStandardInputWithItsBadRowsNamed) {
     std::ofstream(Path("motors.csv"), std::ios::binary)
         << "name,power,efficiency\r\nfan,1hp,85\r\npump,x,85\r\n";
