@@ -64,12 +64,13 @@ std::vector<OptionSpec> MakeTable() {
         {"weeks-per-year", "WEEKS", "operating weeks a year, at most 53" + dflt(s.m_strWkYr), "--weeks-per-year 52", G::Estimate, &Options::m_wkYr},
         {"rate", "DOLLARS", "energy price in $ per kWh" + dflt(s.m_strDollarKw), "--rate .12", G::Estimate, &Options::m_rate},
         {"format", "text|csv|json", "form of the answer (text)", "--format json", G::Output, &Options::m_format},
-        {"output", "FILE", "write the answer to FILE, replaced whole, instead of standard output", "--output pump.csv", G::Output, &Options::m_output},
+        {"output", "FILE", "write the answer to FILE, replaced whole, instead of standard output; a run that fails leaves FILE as it was", "--output pump.csv", G::Output, &Options::m_output},
         {"report", "FILE.pdf", "write the one-page report that Print makes, as a PDF file", "--report pump.pdf", G::Output, &Options::m_report},
         {"title", "TEXT", "title of the report and of the CSV file", "--title \"Pump 3\"", G::Output, &Options::m_title},
         {"notes", "TEXT", "notes of the report and of the CSV file", "--notes \"Cooling water, line 2\"", G::Output, &Options::m_notes},
         {"batch", "FILE.csv|-", "estimate every motor of a CSV file, or of standard input (-)", "--batch motors.csv", G::Batch, &Options::m_batch},
         {"efficiency", "PERCENT", "efficiency of the motors whose row names none", "--efficiency 85", G::Batch, &Options::m_efficiency},
+        {"skip-bad-rows", "", "write the good rows to --output although rows failed (the status is still 1); without it a failed run leaves that file as it was", "--skip-bad-rows", G::Batch, nullptr, &Options::m_bSkipBadRows},
     };
     // clang-format on
 }

@@ -37,6 +37,7 @@ struct Options {
     std::optional<QString> m_title;
     std::optional<QString> m_notes;
     std::optional<QString> m_batch;
+    bool m_bSkipBadRows = false;
 };
 
 enum class OptionGroup { Calculation, Precision, Estimate, Output, Batch };

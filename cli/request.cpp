@@ -145,6 +145,7 @@ public:
             CheckBatch();
         else
             CheckCalculation();
+        m_r.m_bSkipBadRows = m_o.m_bSkipBadRows;
         return std::move(m_r);
     }
 
@@ -283,6 +284,8 @@ private:
         if (m_o.m_efficiency)
             throw Mistake{"--efficiency belongs to --batch; one calculation shows all 19 "
                           "efficiencies"};
+        if (m_o.m_bSkipBadRows)
+            throw Mistake{"--skip-bad-rows belongs to --batch"};
         const CalcMode mode = Mode();
         CCalcState& s = m_r.m_state;
         const SupplyType supply = Supply();

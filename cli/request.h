@@ -52,6 +52,7 @@ struct Request {
     // A batch: its file, or "-", and what its missing cells take.
     std::optional<NamedFile> m_batch;
     BatchDefaults m_batchDefaults;
+    bool m_bSkipBadRows = false; // the good rows go to --output although rows failed
 };
 
 // The state of the window's first start: the settings' defaults on a state

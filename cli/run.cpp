@@ -43,6 +43,15 @@ std::string Reason(int error) {
     return std::generic_category().message(error);
 }
 
+// The answer of a run that failed: the --output file stays as it was, and
+// the answer goes to standard output instead.
+void DeliverBeside(const std::optional<NamedFile>& file, const std::string& text, Streams& io,
+                   std::string_view why = {}) {
+    io.m_strOut += text;
+    if (file)
+        Say(io, vorn::Quoted(Utf8(file->m_strName)) + " is left as it was" + std::string(why));
+}
+
 // The text to the named file, replaced whole, or to standard output.
 bool Deliver(const std::optional<NamedFile>& file, const std::string& text, Streams& io) {
     if (!file) {
@@ -127,7 +136,9 @@ int RunCalculation(const Request& r, Streams& io) {
         answer = CalculationJson(r.m_state, r.m_calculation);
         break;
     }
-    if (!Deliver(r.m_output, answer, io))
+    if (status != 0)
+        DeliverBeside(r.m_output, answer, io);
+    else if (!Deliver(r.m_output, answer, io))
         status = kExitFailed;
     return status;
 }
@@ -155,6 +166,11 @@ int RunBatchRequest(const Request& r, Streams& io) {
     // "motors.csv: line 3: ...", as the file's own errors.
     for (const std::string& error : result.m_errors)
         Say(io, name + ": " + error);
+    if (!result.m_errors.empty() && !r.m_bSkipBadRows) {
+        DeliverBeside(r.m_output, result.m_strOutput, io,
+                      "; --skip-bad-rows writes the good rows to it");
+        return kExitFailed;
+    }
     const bool delivered = Deliver(r.m_output, result.m_strOutput, io);
     return delivered && result.m_errors.empty() ? 0 : kExitFailed;
 }

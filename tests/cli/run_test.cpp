@@ -60,6 +60,11 @@ std::vector<std::string> FilesIn(const fs::path& folder) {
     return names;
 }
 
+Options SkippingBadRows(Options options) {
+    options.m_bSkipBadRows = true;
+    return options;
+}
+
 TEST(Run, EveryMistakeIsOneLineWithStatusTwoAndNoAnswer) {
     const struct {
         const char* m_name;
@@ -143,6 +148,8 @@ TEST(Run, EveryMistakeIsOneLineWithStatusTwoAndNoAnswer) {
          "--efficiency: '120%' is not a percentage above 0 and at most 100"},
         {"a batch default that is no number", Opts({{&O::m_batch, "-"}, {&O::m_torque, "ten"}}),
          "--torque: 'ten' does not start with a number"},
+        {"skipping bad rows without a batch", SkippingBadRows(Opts({{&O::m_power, "1"}})),
+         "--skip-bad-rows belongs to --batch"},
         {"a value that does not print", Opts({{&O::m_power, "1"}, {&O::m_format, "x\ny\x1B[0m"}}),
          "--format: 'x\\x0Ay\\x1B[0m' is not text, csv or json"},
     };
@@ -324,6 +331,55 @@ TEST_F(Files, AnOutputThatIsTheBatchsOwnFileIsRefusedBeforeAnythingIsWritten) {
         EXPECT_EQ(run.m_strOut, "") << c.m_name;
         EXPECT_EQ(ReadFile(Path("motors.csv")), motors) << c.m_name;
     }
+}
+
+TEST_F(Files, AFailedRunLeavesTheOutputFileAsItWas) {
+    std::ofstream(Path("motors.csv"), std::ios::binary)
+        << "name,power,efficiency\r\nfan,1hp,85\r\npump,x,85\r\n";
+    const std::string table = Name("table.csv").toStdString();
+    const std::string rowError = "vorn: " + Name("motors.csv").toStdString() +
+                                 ": line 3: power: 'x' does not start with "
+                                 "a number\n";
+    const std::string goodRows = "Name,Solved,Speed (rpm),Torque (lb-in),Power (W),Eff (%),Power "
+                                 "In (Watts),Current (Amps),Loss (Watts),Energy (kWh/yr),Cost "
+                                 "($/yr),Note\r\n"
+                                 "fan,,,,745.6999,85,877.294,36.5539,131.5941,1754.5879,175.46,"
+                                 "\r\n"
+                                 "Total,";
+    const Options batch = Opts({{&O::m_batch, Name("motors.csv")},
+                                {&O::m_voltage, "24"},
+                                {&O::m_format, "csv"},
+                                {&O::m_output, Name("table.csv")}});
+
+    // The good rows go to the terminal, and the file stays.
+    std::ofstream(Path("table.csv"), std::ios::binary) << "old";
+    const Outcome kept = RunWith(batch);
+    EXPECT_EQ(kept.m_nStatus, kExitFailed);
+    EXPECT_EQ(kept.m_strErr, rowError + "vorn: '" + table +
+                                 "' is left as it was; --skip-bad-rows writes the good rows to "
+                                 "it\n");
+    EXPECT_TRUE(kept.m_strOut.starts_with(goodRows)) << kept.m_strOut;
+    EXPECT_EQ(ReadFile(Path("table.csv")), "old");
+
+    // Asked for, the good rows go to the file, and the status still says
+    // that rows failed.
+    const Outcome skipped = RunWith(SkippingBadRows(batch));
+    EXPECT_EQ(skipped.m_nStatus, kExitFailed);
+    EXPECT_EQ(skipped.m_strErr, rowError);
+    EXPECT_EQ(skipped.m_strOut, "");
+    EXPECT_EQ(ReadFile(Path("table.csv")), kept.m_strOut);
+
+    // A report that fails leaves the answer's file too.
+    std::ofstream(Path("answer.txt"), std::ios::binary) << "old";
+    const QString missing = Name("missing/report.pdf");
+    const Outcome report = RunWith(
+        Opts({{&O::m_power, "1"}, {&O::m_report, missing}, {&O::m_output, Name("answer.txt")}}));
+    EXPECT_EQ(report.m_nStatus, kExitFailed);
+    EXPECT_EQ(report.m_strErr, "vorn: cannot write '" + missing.toStdString() +
+                                   "': No such file or directory\nvorn: '" +
+                                   Name("answer.txt").toStdString() + "' is left as it was\n");
+    EXPECT_TRUE(report.m_strOut.starts_with("Unit Conversion Only\n")) << report.m_strOut;
+    EXPECT_EQ(ReadFile(Path("answer.txt")), "old");
 }
 
 TEST_F(Files, ABatchFromAFileOrStandardInputWithItsBadRowsNamed) {
