@@ -16,7 +16,6 @@
 #include "cli/request.h"
 #include "export/batch.h"
 #include "export/calculation_output.h"
-#include "export/estimate_csv.h"
 #include "export/printable_text.h"
 #include "export/typed_value.h"
 #include "print/report.h"
@@ -130,7 +129,7 @@ int RunCalculation(const Request& r, Streams& io) {
         answer = CalculationText(r.m_state, r.m_calculation);
         break;
     case OutputFormat::Csv:
-        answer = EstimateCsv(r.m_state);
+        answer = CalculationCsv(r.m_state, r.m_calculation);
         break;
     case OutputFormat::Json:
         answer = CalculationJson(r.m_state, r.m_calculation);

@@ -5,8 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "export/estimate_csv.h"
 #include "export/estimate_table.h"
 #include "export/json_text.h"
+#include "export/table_text.h"
 #include "export/typed_value.h"
 
 namespace vorn {
@@ -94,7 +96,10 @@ bool Unsolved(const CCalcState& s, Quantity q) {
     return Solved(s.m_nMode) == q && View(s, q).m_strField.empty();
 }
 
-std::string QuantitiesText(const CCalcState& s) {
+// The rows of the quantities typed or solved: the quantity, its figure as
+// shown, the unit and "given", "solved" or why it has no figure; a row for
+// each unit.
+std::vector<std::vector<std::string>> QuantityRows(const CCalcState& s) {
     std::vector<std::vector<std::string>> rows;
     const std::optional<Quantity> solved = Solved(s.m_nMode);
     for (Quantity q : kQuantities) {
@@ -113,12 +118,30 @@ std::string QuantitiesText(const CCalcState& s) {
                 mark = "given";
             if (unit == view.m_nUnit && q == solved)
                 mark = "solved";
-            rows.push_back({unit == 0 ? name : "",
-                            std::string(view.m_panes[static_cast<std::size_t>(unit)]),
+            rows.push_back({name, std::string(view.m_panes[static_cast<std::size_t>(unit)]),
                             std::string(UnitName(q, unit)), mark});
         }
     }
+    return rows;
+}
+
+std::string QuantitiesText(const CCalcState& s) {
+    std::vector<std::vector<std::string>> rows = QuantityRows(s);
+    // The quantity's name once, on its first row.
+    for (std::size_t i = rows.size(); i-- > 1;)
+        if (rows[i][0] == rows[i - 1][0])
+            rows[i][0].clear();
     return AlignedColumns(rows, {true, false, true, true});
+}
+
+// The quantities as a table with a heading, figures as plain numbers.
+std::string QuantitiesCsv(const CCalcState& s) {
+    std::string out = CsvRecord({"Quantity", "Value", "Unit", "Note"});
+    for (std::vector<std::string>& row : QuantityRows(s)) {
+        row[1] = CsvNumber(row[1]);
+        out += CsvRecord(row);
+    }
+    return out;
 }
 
 std::string EstimateText(const CCalcState& s) {
@@ -177,6 +200,14 @@ std::string CalculationText(const CCalcState& state, const CalculationRequest& r
     if (request.m_bEstimate)
         out.append("\n").append(EstimateText(state));
     return out;
+}
+
+std::string CalculationCsv(const CCalcState& state, const CalculationRequest& request) {
+    // A conversion has no estimate to save: its answer is the quantity in
+    // every unit, as the text and JSON give it.
+    if (state.m_nMode == CalcMode::UnitConversion && !request.m_bEstimate)
+        return QuantitiesCsv(state);
+    return EstimateCsv(state);
 }
 
 std::string CalculationJson(const CCalcState& state, const CalculationRequest& request) {

@@ -4,7 +4,8 @@
 //
 //   CCalcState -> CalculationText  aligned for a terminal
 //              -> CalculationJson  numbers as numbers, units named
-//              -> EstimateCsv      what "Save Table As…" writes
+//              -> CalculationCsv   what "Save Table As…" writes; for a
+//                                  conversion, the quantity in every unit
 //
 // Every figure is the text the window shows for the same inputs and
 // precision: the three quantities in every unit (the panes), and, when the
@@ -25,6 +26,9 @@ struct CalculationRequest {
 
 std::string CalculationText(const CCalcState& state, const CalculationRequest& request);
 std::string CalculationJson(const CCalcState& state, const CalculationRequest& request);
+// A conversion: "Quantity,Value,Unit,Note" and a record for each unit, the
+// rows of the text. Anything else: EstimateCsv, byte for byte.
+std::string CalculationCsv(const CCalcState& state, const CalculationRequest& request);
 
 // The names the command line and the batch file use for the supplies:
 // "dc", "1ph", "3ph"; empty outside the table.

@@ -382,6 +382,33 @@ TEST_F(Files, AFailedRunLeavesTheOutputFileAsItWas) {
     EXPECT_EQ(ReadFile(Path("answer.txt")), "old");
 }
 
+TEST(Answers, AConversionInCsvIsTheQuantityInEveryUnit) {
+    const struct {
+        const char* m_name;
+        Options m_options;
+        const char* m_csv;
+    } cases[] = {
+        {"a speed", Opts({{&O::m_speed, "100 rad/s"}, {&O::m_format, "csv"}}),
+         "Quantity,Value,Unit,Note\r\n"
+         "Speed,954.9297,rpm,\r\n"
+         "Speed,100,rad/s,given\r\n"},
+        {"a power in fixed notation",
+         Opts({{&O::m_power, "2kW"},
+               {&O::m_format, "csv"},
+               {&O::m_notation, "fixed"},
+               {&O::m_places, "1"}}),
+         "Quantity,Value,Unit,Note\r\n"
+         "Power,2000.0,W,\r\n"
+         "Power,2.0,kW,given\r\n"
+         "Power,2.7,hp,\r\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = RunWith(c.m_options);
+        EXPECT_EQ(run.m_nStatus, 0) << c.m_name;
+        EXPECT_EQ(run.m_strOut, c.m_csv) << c.m_name;
+    }
+}
+
 TEST_F(Files, ABatchFromAFileOrStandardInputWithItsBadRowsNamed) {
     std::ofstream(Path("motors.csv"), std::ios::binary)
         << "name,power,efficiency\r\nfan,1hp,85\r\npump,x,85\r\n";

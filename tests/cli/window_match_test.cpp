@@ -1,7 +1,7 @@
 // The command line answers with the window's own texts: the same inputs
 // typed into the real window (offscreen, on a first start) and given as
 // options show the same figure in every unit, and --format csv writes the
-// bytes that "Save Table As…" writes.
+// bytes that "Save Table As…" writes (a conversion: the window's panes).
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +15,7 @@
 #include "controls/skin_list_ctrl.h"
 #include "core/units.h"
 #include "export/typed_value.h"
+#include "tests/csv_records.h"
 #include "tests/window/window_fixture.h"
 
 namespace vorn {
@@ -254,7 +255,33 @@ TEST_P(WindowMatch, TheCsvIsWhatSaveTableAsWrites) {
     std::ifstream in(saved, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     ASSERT_FALSE(bytes.empty());
-    EXPECT_EQ(Answer("csv"), bytes);
+    if (m_dlg->State().m_nMode != CalcMode::UnitConversion) {
+        EXPECT_EQ(Answer("csv"), bytes);
+        return;
+    }
+    // A conversion saves an estimate without figures; the command line
+    // answers the conversion: every unit's pane as a plain number.
+    const test::Records records = test::ReadCsv(Answer("csv"));
+    ASSERT_GT(records.size(), 1u);
+    EXPECT_EQ(records[0], (std::vector<std::string>{"Quantity", "Value", "Unit", "Note"}));
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        const std::string& unit = records[i][2];
+        std::string pane;
+        const auto find = [&](Quantity q, const auto& table) {
+            for (std::size_t u = 0; u < table.size(); ++u)
+                if (records[i][0] == (q == Quantity::Speed    ? "Speed"
+                                      : q == Quantity::Torque ? "Torque"
+                                                              : "Power") &&
+                    UnitName(q, static_cast<int>(u)) == unit)
+                    pane = Text(table[u].m_nPaneId);
+        };
+        find(Quantity::Speed, kSpeedUnitTable);
+        find(Quantity::Torque, kTorqueUnitTable);
+        find(Quantity::Power, kPowerUnitTable);
+        ASSERT_FALSE(pane.empty()) << unit;
+        std::erase(pane, ','); // the thousands separators
+        EXPECT_EQ(records[i][1], pane) << unit;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, WindowMatch, testing::ValuesIn(kCases), [](const auto& info) {
