@@ -1,10 +1,12 @@
 #include "cli/request.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
 
 #include "core/estimate.h"
+#include "core/number_format.h"
 #include "export/typed_value.h"
 #include "settings/settings.h"
 
@@ -122,6 +124,27 @@ std::string& KeptPowerFactor(CCalcState& s, SupplyType supply) {
 
 std::string_view SupplyCaption(SupplyType supply) {
     return kSupplyTable[static_cast<std::size_t>(supply)].m_strCaption;
+}
+
+// Whether every text the answer could show is a figure: finite values can
+// still give one beyond the doubles (1e300 rpm at 1e300 lb-in), which the
+// window spells "Infinity" or "Undefined".
+bool WithinTheDoubles(const CCalcState& s, bool withRows) {
+    const auto figure = [](const std::string& shown) {
+        return shown.find(kTextInfinite) == std::string::npos &&
+               shown.find(kTextUndefined) == std::string::npos;
+    };
+    const auto all = [&figure](const auto& texts) {
+        return std::all_of(texts.begin(), texts.end(), figure);
+    };
+    if (!all(s.m_strSpeedPane) || !all(s.m_strTorquePane) || !all(s.m_strPowerPane))
+        return false;
+    if (!withRows)
+        return true;
+    return std::all_of(s.m_rows.begin(), s.m_rows.end(), [&figure](const EstimateRow& row) {
+        return figure(row.m_strCurrent) && figure(row.m_strPowerIn) && figure(row.m_strLoss) &&
+               figure(row.m_strCost);
+    });
 }
 
 // Names a value that the settings file gave in place of the option.
@@ -350,6 +373,10 @@ private:
         // still bring the window's message; they are not this answer's.
         if (!messages->empty() && m_r.m_calculation.m_bEstimate)
             throw Mistake{messages->front()};
+        // The rows are shown with the estimate, and in the CSV file always.
+        if (!WithinTheDoubles(typed,
+                              m_r.m_calculation.m_bEstimate || m_r.m_nFormat == OutputFormat::Csv))
+            throw Mistake{"the answer is beyond the range of numbers; give smaller values"};
         s = std::move(typed);
     }
 

@@ -1,6 +1,8 @@
 #include "export/batch.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <variant>
 
@@ -160,6 +162,15 @@ std::optional<SupplyType> FindSupply(std::string_view text) {
     return std::nullopt;
 }
 
+// Finite cells can still give a figure beyond the doubles (1e300 rpm at
+// 1e300 lb-in), which no form of the table could show.
+bool WithinTheDoubles(const Motor& m) {
+    const auto finite = [](const std::optional<double>& v) { return !v || std::isfinite(*v); };
+    return std::all_of(m.m_quantity.begin(), m.m_quantity.end(), finite) &&
+           std::isfinite(m.m_figures.m_dPowerIn) && std::isfinite(m.m_figures.m_dCurrent) &&
+           std::isfinite(m.m_figures.m_dLoss) && finite(m.m_energy) && finite(m.m_cost);
+}
+
 class MotorReader {
 public:
     MotorReader(const Heading& heading, const BatchDefaults& defaults)
@@ -190,6 +201,8 @@ public:
             return *failure;
         if (const auto failure = ReadElectrical(motor))
             return *failure;
+        if (!WithinTheDoubles(motor))
+            return ReadFailure{"its figures are beyond the range of numbers"};
         if (const int name = m_heading.m_position[Index(Column::Name)];
             name >= 0 && static_cast<std::size_t>(name) < cells.size())
             motor.m_strName = TrimBlanks(cells[static_cast<std::size_t>(name)]);
@@ -434,7 +447,17 @@ struct Totals {
     double m_dEnergy = 0;
     double m_dCost = 0;
 
-    void Add(const Motor& m) {
+    // False, and nothing added, when a sum would go beyond the doubles.
+    bool Add(const Motor& m) {
+        Totals sum = *this;
+        sum.AddAnyway(m);
+        if (!std::isfinite(sum.m_dPowerIn) || !std::isfinite(sum.m_dLoss) ||
+            !std::isfinite(sum.m_dEnergy) || !std::isfinite(sum.m_dCost))
+            return false;
+        *this = sum;
+        return true;
+    }
+    void AddAnyway(const Motor& m) {
         ++m_nMotors;
         m_dPowerIn += m.m_figures.m_dPowerIn;
         m_dLoss += m.m_figures.m_dLoss;
@@ -707,7 +730,12 @@ BatchResult RunBatch(std::string_view csv, const BatchDefaults& defaults, Output
         }
         Motor& m = std::get<Motor>(motor);
         m.m_nLine = record.m_nLine;
-        totals.Add(m);
+        if (!totals.Add(m)) {
+            result.m_errors.push_back("line " + std::to_string(record.m_nLine) +
+                                      ": the totals with this motor are beyond the range of "
+                                      "numbers");
+            continue;
+        }
         if (csvOut)
             csvOut->Add(m);
         else

@@ -130,7 +130,7 @@ std::string JsonString(std::string_view utf8) {
 
 std::string JsonNumber(double value) {
     if (!std::isfinite(value))
-        return JsonString(FormatNumber(value, PrecisionType::Auto, 0, false));
+        return "null";
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
@@ -139,6 +139,11 @@ std::string JsonNumber(double value) {
 std::string JsonFigure(std::string_view shown) {
     const std::string_view text = TrimBlanks(shown);
     if (text.empty() || text == "---")
+        return "null";
+    // The window's words for values beyond the doubles, with or without
+    // the cost's "$": no figure.
+    const std::string_view word = text.starts_with('$') ? text.substr(1) : text;
+    if (word == kTextInfinite || word == kTextNegInfinite || word == kTextUndefined)
         return "null";
     if (const std::optional<std::string> number = ShownNumber(text)) {
         if (IsJsonNumber(*number))

@@ -14,14 +14,14 @@ namespace vorn {
 // U+FFFD, so that the result is always valid JSON.
 std::string JsonString(std::string_view utf8);
 
-// A double as the shortest digits that read back as it; the values beyond
-// the finite doubles as the strings the window shows ("Infinity",
-// "-Infinity", "Undefined").
+// A double as the shortest digits that read back as it; null for a value
+// beyond the finite doubles, which JSON has no number for.
 std::string JsonNumber(double value);
 
 // A figure as the window shows it, as a JSON value: the number for a text
-// that shows one ("1,750" is 1750, "$20.00" is 20.00), null for "---" or
-// no text, and any other text as a string ("Infinity", "Undefined").
+// that shows one ("1,750" is 1750, "$20.00" is 20.00), null for "---", no
+// text or the window's "Infinity" and "Undefined", and any other text as a
+// string.
 std::string JsonFigure(std::string_view shown);
 
 class JsonWriter {

@@ -1,6 +1,7 @@
 #include "export/typed_value.h"
 
 #include <array>
+#include <cmath>
 #include <span>
 
 #include "core/calc_state.h"
@@ -30,6 +31,11 @@ std::string NotANumber(std::string_view text) {
         text[length + 1] <= '9')
         reason += ": the decimal point is \".\", and thousands separators are not read";
     return reason;
+}
+
+// "1e400" reads as infinity, which no answer can show as a figure.
+std::string BeyondTheDoubles(std::string_view text) {
+    return Quoted(text) + " is beyond the range of numbers";
 }
 
 } // namespace
@@ -105,7 +111,10 @@ ReadResult<TypedNumber> ReadNumber(std::string_view text) {
         return ReadFailure{"no value"};
     if (NumberLength(text) != text.size())
         return ReadFailure{NotANumber(text)};
-    return TypedNumber{ParseNumber(text), std::string(text)};
+    const double value = ParseNumber(text);
+    if (!std::isfinite(value))
+        return ReadFailure{BeyondTheDoubles(text)};
+    return TypedNumber{value, std::string(text)};
 }
 
 ReadResult<TypedQuantity> ReadQuantity(std::string_view text, Quantity quantity, int defaultUnit) {
@@ -118,6 +127,8 @@ ReadResult<TypedQuantity> ReadQuantity(std::string_view text, Quantity quantity,
     TypedQuantity typed;
     typed.m_strNumber = text.substr(0, length);
     typed.m_dValue = ParseNumber(typed.m_strNumber);
+    if (!std::isfinite(typed.m_dValue))
+        return ReadFailure{BeyondTheDoubles(typed.m_strNumber)};
     typed.m_nUnit = defaultUnit;
     const std::string_view unit = TrimBlanks(text.substr(length));
     if (unit.empty())

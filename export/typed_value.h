@@ -10,7 +10,8 @@
 //   "480", ".85", "1e3"                  -> ReadNumber   -> value
 //
 // A failure gives a reason in a few words that names what is accepted, for
-// the caller to put after the name of the option or column.
+// the caller to put after the name of the option or column. A number beyond
+// the finite doubles ("1e400") is refused: no answer could show it.
 
 #include <string>
 #include <string_view>

@@ -353,6 +353,36 @@ TEST(Batch, AFileThatCannotBeReadIsOneErrorAndNoTable) {
     EXPECT_EQ(ReadCsv(none.m_strOutput).size(), 2u);
 }
 
+TEST(Batch, ACellOrAFigureBeyondTheRangeOfNumbersFailsItsRow) {
+    const std::string csv = "name,speed,torque,power,voltage,efficiency,hours_per_day,"
+                            "days_per_week,weeks_per_year\n"
+                            "huge power,,,1e400,24,100,1,1,1\n"        // 2
+                            "huge negative,,,-1e400 kW,24,100,1,1,1\n" // 3
+                            "huge voltage,,,1,1e999,100,1,1,1\n"       // 4
+                            "huge hours,,,1,24,100,1e400,1,1\n"        // 5
+                            "solved beyond,1e300,1e300,,24,100,1,1,1\n" // 6
+                            "current beyond,,,1e10,1e-307,100,1,1,1\n" // 7
+                            "big,,,1e306,1e10,1,1,1,1\n"               // 8, good
+                            "bigger,,,1e306,1e10,1,1,1,1\n"            // 9
+                            "small,,,1,24,100,1,1,1\n";                // 10, good
+    const std::vector<std::string> errors = {
+        "line 2: power: '1e400' is beyond the range of numbers",
+        "line 3: power: '-1e400' is beyond the range of numbers",
+        "line 4: voltage: '1e999' is beyond the range of numbers",
+        "line 5: hours_per_day: '1e400' is beyond the range of numbers",
+        "line 6: its figures are beyond the range of numbers",
+        "line 7: its figures are beyond the range of numbers",
+        "line 9: the totals with this motor are beyond the range of numbers",
+    };
+    for (const OutputFormat format : {OutputFormat::Text, OutputFormat::Csv, OutputFormat::Json}) {
+        const BatchResult result = RunBatch(csv, {}, format);
+        EXPECT_EQ(result.m_errors, errors);
+        EXPECT_EQ(result.m_nMotors, 2);
+        for (const char* word : {"Infinity", "inf", "NaN", "nan", "Undefined"})
+            EXPECT_EQ(result.m_strOutput.find(word), std::string::npos) << word;
+    }
+}
+
 TEST(Batch, TheTextAndJsonTablesHoldTheSameMotors) {
     const std::string csv = "name,speed,power,voltage,efficiency\n"
                             "Fan\t1,1750,2kW,24,85\n"

@@ -132,13 +132,17 @@ TEST(CalculationJson, NumbersAsNumbersUnitsNamedInputsEchoedAndNullsWithTheirRea
     EXPECT_EQ(rows[4].toObject()["loss"].toDouble(), 186.425);
 }
 
-TEST(CalculationJson, FiguresBeyondTheDoublesAreStringsAndAnUnsolvedQuantityIsNull) {
+TEST(CalculationJson, FiguresBeyondTheDoublesAreNull) {
+    // The command line refuses such values; the JSON stays valid all the
+    // same, without the words the window shows.
     CCalcState s = FirstStart();
     s.SetMode(CalcMode::UnitConversion);
     s.OnSpeedEdited("1e400");
-    QJsonObject o = Parsed(CalculationJson(s, {}));
-    EXPECT_EQ(o["speed"].toObject()["rpm"].toString(), "Infinity");
-    EXPECT_EQ(o["inputs"].toObject()["speed"].toObject()["value"].toString(), "Infinity");
+    const std::string json = CalculationJson(s, {});
+    EXPECT_EQ(json.find("Infinity"), std::string::npos) << json;
+    QJsonObject o = Parsed(json);
+    EXPECT_TRUE(o["speed"].toObject()["rpm"].isNull());
+    EXPECT_TRUE(o["inputs"].toObject()["speed"].toObject()["value"].isNull());
     EXPECT_FALSE(o.contains("estimate"));
 }
 

@@ -53,9 +53,10 @@ TEST(JsonFigure, ShownNumbersAreNumbersAndEveryOtherTextIsNullOrAString) {
         {"0", "0"},
         {"---", "null"},
         {"", "null"},
-        {"Infinity", "\"Infinity\""},
-        {"-Infinity", "\"-Infinity\""},
-        {"Undefined", "\"Undefined\""},
+        {"Infinity", "null"}, // no JSON reader takes it for a number
+        {"-Infinity", "null"},
+        {"$Infinity", "null"},
+        {"Undefined", "null"},
         {".5", "0.5"}, // typed, not shown: made a JSON number
         {"007", "7"},
     };
@@ -67,7 +68,9 @@ TEST(JsonFigure, ShownNumbersAreNumbersAndEveryOtherTextIsNullOrAString) {
     }
     EXPECT_EQ(JsonNumber(0.1), "0.1");
     EXPECT_EQ(JsonNumber(745.6998715822702), "745.6998715822702");
-    EXPECT_EQ(JsonNumber(std::numeric_limits<double>::infinity()), "\"Infinity\"");
+    EXPECT_EQ(JsonNumber(std::numeric_limits<double>::infinity()), "null");
+    EXPECT_EQ(JsonNumber(-std::numeric_limits<double>::infinity()), "null");
+    EXPECT_EQ(JsonNumber(std::numeric_limits<double>::quiet_NaN()), "null");
 }
 
 TEST(JsonWriter, NestsObjectsAndArraysWithRowsOnALineEach) {
