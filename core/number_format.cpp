@@ -290,6 +290,31 @@ std::size_t NumberLength(std::string_view text) {
     return s.m_bNumber ? static_cast<std::size_t>(s.m_pEnd - text.data()) : 0;
 }
 
+std::string FormatTotal(double value, const PrecisionSettings& precision) {
+    if (precision.m_nType != PrecisionType::Fixed || !std::isfinite(value) ||
+        std::fabs(value) <= 1e9)
+        return FormatNumber(value, precision);
+    const int places = std::clamp(precision.m_nPlaces, 0, kMaxPlaces);
+    const DecimalDigits v = SeventeenDigits(std::fabs(value));
+    // Sign, up to 309 digits with a separator for every three, the point
+    // and the places.
+    std::string text(2 + 309 + 103 + 1 + static_cast<std::size_t>(places), '\0');
+    char* p = text.data();
+    if (value < 0)
+        *p++ = '-';
+    p += WriteFixed(p, v, places, precision.m_bCommas);
+    text.resize(static_cast<std::size_t>(p - text.data()));
+    return text;
+}
+
+std::string ShortestText(double value) {
+    if (!std::isfinite(value))
+        return FormatNumber(value, PrecisionType::Auto, 0, false);
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
 double ParseNumber(std::string_view text) {
     const NumberScan s = ScanNumber(text);
     if (!s.m_bNumber)

@@ -40,6 +40,16 @@ inline constexpr std::string_view kTextUndefined = "Undefined";
 std::string FormatNumber(double value, PrecisionType type, int places, bool commas);
 std::string FormatNumber(double value, const PrecisionSettings& precision);
 
+// A sum of many figures (a batch's totals) under the notation: as
+// FormatNumber, except that Fixed writes every digit before the point at
+// any size, where the window's fields switch to scientific above 1e9.
+std::string FormatTotal(double value, const PrecisionSettings& precision);
+
+// The shortest text that reads back as the same double ("0.1",
+// "26181414183.75", "1e+300"), for files that programs read; the window's
+// words for a value beyond the doubles.
+std::string ShortestText(double value);
+
 // The decimal number at the start of the text (after white space), or 0.
 // Accepts a sign, digits with one ".", and an exponent marked e, E, d or D.
 double ParseNumber(std::string_view text);

@@ -489,6 +489,20 @@ public:
     std::string Number(const std::optional<double>& value) const {
         return value ? Number(*value) : std::string();
     }
+    // A sum: every digit for a file, which a program reads back to the
+    // same double; the chosen notation for a terminal.
+    std::string Total(double value) const {
+        return m_bPlain ? ShortestText(value) : FormatTotal(value, m_precision);
+    }
+    std::string TotalCost(const std::optional<double>& cost) const {
+        if (!cost)
+            return {};
+        if (m_bPlain)
+            return ShortestText(*cost);
+        if (m_precision.m_nType == PrecisionType::Fixed)
+            return "$" + FormatTotal(*cost, {PrecisionType::Fixed, 2, m_precision.m_bCommas});
+        return CostText(*cost);
+    }
     std::string Cost(const std::optional<double>& cost) const {
         if (!cost)
             return {};
@@ -551,11 +565,11 @@ std::vector<std::string> TotalCells(const Totals& t, const Figures& f) {
             "",
             "",
             "",
-            f.Number(t.m_dPowerIn),
+            f.Total(t.m_dPowerIn),
             "",
-            f.Number(t.m_dLoss),
-            f.Number(t.m_dEnergy),
-            f.Cost(t.m_nWithCost > 0 ? std::optional<double>(t.m_dCost) : std::nullopt),
+            f.Total(t.m_dLoss),
+            f.Total(t.m_dEnergy),
+            f.TotalCost(t.m_nWithCost > 0 ? std::optional<double>(t.m_dCost) : std::nullopt),
             t.Note()};
 }
 
@@ -642,7 +656,7 @@ std::string JsonTable(const MotorReader& reader, const std::vector<Motor>& motor
     for (const Motor& m : motors) {
         const std::vector<std::string> cells = Cells(m, f);
         json.BeginObject({}, true);
-        json.Value("line", JsonNumber(m.m_nLine));
+        json.Value("line", JsonInteger(m.m_nLine));
         json.Value("name", JsonString(m.m_strName));
         json.Value("solved", m.m_solved ? JsonString(QuantityName(*m.m_solved)) : "null");
         json.Value("speed", figure(cells[2]));
@@ -660,14 +674,14 @@ std::string JsonTable(const MotorReader& reader, const std::vector<Motor>& motor
     json.EndArray();
     const std::vector<std::string> cells = TotalCells(totals, f);
     json.BeginObject("totals", true);
-    json.Value("motors", JsonNumber(totals.m_nMotors));
-    json.Value("motors_with_cost", JsonNumber(totals.m_nWithCost));
+    json.Value("motors", JsonInteger(totals.m_nMotors));
+    json.Value("motors_with_cost", JsonInteger(totals.m_nWithCost));
     json.Value("power_in", figure(cells[6]));
     json.Value("loss", figure(cells[8]));
     json.Value("energy", figure(cells[9]));
     json.Value("cost", figure(cells[10]));
     json.EndObject();
-    json.Value("failed_rows", JsonNumber(failed));
+    json.Value("failed_rows", JsonInteger(failed));
     json.EndObject();
     return json.Take();
 }

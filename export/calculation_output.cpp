@@ -229,7 +229,7 @@ std::string CalculationJson(const CCalcState& state, const CalculationRequest& r
         json.EndObject();
     }
     json.Value("notation", JsonString(NotationOptionName(state.m_precision.m_nType)));
-    json.Value("places", JsonNumber(state.m_precision.m_nPlaces));
+    json.Value("places", JsonInteger(state.m_precision.m_nPlaces));
     json.Value("separators", state.m_precision.m_bCommas ? "true" : "false");
     if (request.m_bEstimate) {
         json.Value("supply", JsonString(SupplyOptionName(state.m_nSupply)));

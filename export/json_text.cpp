@@ -129,11 +129,11 @@ std::string JsonString(std::string_view utf8) {
 }
 
 std::string JsonNumber(double value) {
-    if (!std::isfinite(value))
-        return "null";
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return std::isfinite(value) ? ShortestText(value) : "null";
+}
+
+std::string JsonInteger(long long value) {
+    return std::to_string(value);
 }
 
 std::string JsonFigure(std::string_view shown) {

@@ -17,6 +17,9 @@ std::string JsonString(std::string_view utf8);
 // A double as the shortest digits that read back as it; null for a value
 // beyond the finite doubles, which JSON has no number for.
 std::string JsonNumber(double value);
+// A count or a line number: all its digits, never an exponent ("100000",
+// where the shortest double would be "1e+05").
+std::string JsonInteger(long long value);
 
 // A figure as the window shows it, as a JSON value: the number for a text
 // that shows one ("1,750" is 1750, "$20.00" is 20.00), null for "---", no

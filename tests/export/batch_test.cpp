@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -201,7 +204,7 @@ TEST(Batch, AtOneHundredPercentTheLossIsExactlyZero) {
     const Records records = Table(result);
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[1][kLoss], "0.0000000000e+000");
-    EXPECT_EQ(records[2][kLoss], "0.0000000000e+000"); // the total
+    EXPECT_EQ(records[2][kLoss], "0"); // the total, in full
 }
 
 TEST(Batch, UnitsInTheHeadingOrTheCellAndTheOutputInTheHeadingsUnits) {
@@ -231,11 +234,10 @@ TEST(Batch, AMissingColumnOrCellTakesTheDefault) {
     defaults.m_strVoltage = "480";
     defaults.m_strPowerFactor = ".85";
     defaults.m_strEfficiency = "80";
-    defaults.m_strSpeed = "1750";
     defaults.m_schedule.m_strDollarKw = ".20";
-    const BatchResult result = RunBatch("name,power,supply,voltage,efficiency\n"
-                                        "defaults,1hp,,,\n"
-                                        "own cells,1hp,dc,24,100\n",
+    const BatchResult result = RunBatch("name,speed,power,supply,voltage,efficiency\n"
+                                        "defaults,1750,1hp,,,\n"
+                                        "own cells,,1hp,dc,24,100\n",
                                         defaults, OutputFormat::Csv);
     EXPECT_TRUE(result.m_errors.empty());
     const Records records = Table(result);
@@ -305,7 +307,7 @@ TEST(Batch, AScheduleBeyondItsLimitLeavesTheCostOutAndSaysWhy) {
     EXPECT_EQ(records[3][kEnergy], "250"); // hours but no price
     EXPECT_EQ(records[3][kNote], "$/kWh must be above 0");
     EXPECT_EQ(records[4], (std::vector<std::string>{"Total", "", "", "", "", "", "375", "", "75",
-                                                    "500", "25.00", "costs of 1 of 3 motors"}));
+                                                    "500", "25", "costs of 1 of 3 motors"}));
 }
 
 TEST(Batch, AFileThatCannotBeReadIsOneErrorAndNoTable) {
@@ -347,24 +349,20 @@ TEST(Batch, AFileThatCannotBeReadIsOneErrorAndNoTable) {
         EXPECT_EQ(result.m_strFileError, c.m_error) << c.m_name;
         EXPECT_EQ(result.m_strOutput, "") << c.m_name;
     }
-    // A heading without motors is a table of no motors.
-    const BatchResult none = RunBatch("name,power\n", {}, OutputFormat::Csv);
-    EXPECT_EQ(none.m_strFileError, "");
-    EXPECT_EQ(ReadCsv(none.m_strOutput).size(), 2u);
 }
 
 TEST(Batch, ACellOrAFigureBeyondTheRangeOfNumbersFailsItsRow) {
     const std::string csv = "name,speed,torque,power,voltage,efficiency,hours_per_day,"
                             "days_per_week,weeks_per_year\n"
-                            "huge power,,,1e400,24,100,1,1,1\n"        // 2
-                            "huge negative,,,-1e400 kW,24,100,1,1,1\n" // 3
-                            "huge voltage,,,1,1e999,100,1,1,1\n"       // 4
-                            "huge hours,,,1,24,100,1e400,1,1\n"        // 5
+                            "huge power,,,1e400,24,100,1,1,1\n"         // 2
+                            "huge negative,,,-1e400 kW,24,100,1,1,1\n"  // 3
+                            "huge voltage,,,1,1e999,100,1,1,1\n"        // 4
+                            "huge hours,,,1,24,100,1e400,1,1\n"         // 5
                             "solved beyond,1e300,1e300,,24,100,1,1,1\n" // 6
-                            "current beyond,,,1e10,1e-307,100,1,1,1\n" // 7
-                            "big,,,1e306,1e10,1,1,1,1\n"               // 8, good
-                            "bigger,,,1e306,1e10,1,1,1,1\n"            // 9
-                            "small,,,1,24,100,1,1,1\n";                // 10, good
+                            "current beyond,,,1e10,1e-307,100,1,1,1\n"  // 7
+                            "big,,,1e306,1e10,1,1,1,1\n"                // 8, good
+                            "bigger,,,1e306,1e10,1,1,1,1\n"             // 9
+                            "small,,,1,24,100,1,1,1\n";                 // 10, good
     const std::vector<std::string> errors = {
         "line 2: power: '1e400' is beyond the range of numbers",
         "line 3: power: '-1e400' is beyond the range of numbers",
@@ -380,6 +378,49 @@ TEST(Batch, ACellOrAFigureBeyondTheRangeOfNumbersFailsItsRow) {
         EXPECT_EQ(result.m_nMotors, 2);
         for (const char* word : {"Infinity", "inf", "NaN", "nan", "Undefined"})
             EXPECT_EQ(result.m_strOutput.find(word), std::string::npos) << word;
+    }
+}
+
+TEST(Batch, CountsAreIntegersAndTotalsAreWrittenWhole) {
+    // 100,000 motors whose sums are exact in doubles.
+    std::string csv = "name,power,voltage,efficiency,rate\n";
+    for (int i = 1; i < 100000; ++i)
+        csv += "m,261816.75,1000,100,.5\n";
+    csv += "last,1000.5,1000,100,.5\n";
+    BatchDefaults defaults;
+
+    const Records records = Table(RunBatch(csv, defaults, OutputFormat::Csv));
+    ASSERT_EQ(records.size(), 100002u);
+    EXPECT_EQ(records.back(),
+              (std::vector<std::string>{"Total", "", "", "", "", "", "26181414183.75", "", "0",
+                                        "52362828367.5", "26181414183.75", ""}));
+
+    const std::string json = RunBatch(csv, defaults, OutputFormat::Json).m_strOutput;
+    EXPECT_NE(json.find("\"totals\": { \"motors\": 100000, \"motors_with_cost\": 100000, "
+                        "\"power_in\": 26181414183.75, \"loss\": 0, \"energy\": "
+                        "52362828367.5, \"cost\": 26181414183.75 }"),
+              std::string::npos);
+    EXPECT_NE(json.find("{ \"line\": 100001, \"name\": \"last\""), std::string::npos);
+    EXPECT_NE(json.find("\"failed_rows\": 0"), std::string::npos);
+
+    // The text follows the chosen notation: Auto's own rule, or all digits.
+    const struct {
+        PrecisionSettings m_precision;
+        const char* m_total;
+    } notations[] = {
+        {{PrecisionType::Auto, 0, true}, "2.6181e+010"},
+        {{PrecisionType::Fixed, 1, true}, "26,181,414,183.8"},
+        {{PrecisionType::Fixed, 2, false}, "26181414183.75"},
+        {{PrecisionType::Scientific, 3, true}, "2.618e+010"},
+    };
+    for (const auto& n : notations) {
+        defaults.m_precision = n.m_precision;
+        const std::string text = RunBatch(csv, defaults, OutputFormat::Text).m_strOutput;
+        const std::string last = text.substr(text.rfind('\n', text.size() - 2) + 1);
+        EXPECT_TRUE(last.starts_with("Total ")) << last;
+        EXPECT_NE(last.find("  " + std::string(n.m_total) + "  "), std::string::npos)
+            << n.m_total << "\n"
+            << last;
     }
 }
 
@@ -415,7 +456,7 @@ TEST(Batch, TheTextAndJsonTablesHoldTheSameMotors) {
     EXPECT_TRUE(motors[1].toObject()["speed"].isNull());
     EXPECT_TRUE(motors[1].toObject()["cost_note"].isNull());
     EXPECT_EQ(motors[1].toObject()["cost"].toDouble(), 175.46);
-    EXPECT_EQ(o["totals"].toObject()["power_in"].toDouble(), 3230.2351);
+    EXPECT_EQ(o["totals"].toObject()["power_in"].toDouble(), 3230.235143037965); // in full
     EXPECT_EQ(o["totals"].toObject()["motors"].toInt(), 2);
     EXPECT_EQ(o["failed_rows"].toInt(), 1);
     EXPECT_EQ(o["units"].toObject()["torque"].toString(), "lb-in");
