@@ -162,6 +162,53 @@ std::optional<SupplyType> FindSupply(std::string_view text) {
     return std::nullopt;
 }
 
+// The columns that hold numbers, which a file with the decimal comma
+// writes with one.
+constexpr std::array<Column, 10> kNumberColumns = {
+    Column::Speed,      Column::Torque, Column::Power, Column::Voltage, Column::PowerFactor,
+    Column::Efficiency, Column::HrDay,  Column::DayWk, Column::WkYr,    Column::Rate};
+
+// A cell of a file that separates by ';', written where the decimal comma is
+// the custom, with the number's decimal comma as a point: "7,5 kW" is
+// "7.5 kW". A number a reader could take two ways is refused, never
+// guessed: "1.750" is 1750 to a German reader and 1.75 to an English one.
+std::variant<std::string, ReadFailure> WithDecimalPoint(std::string_view cell) {
+    std::size_t end = cell.empty() || (cell[0] != '-' && cell[0] != '+') ? 0 : 1;
+    const std::size_t digitsFrom = end;
+    std::size_t separators = 0;
+    std::size_t at = std::string_view::npos;
+    bool comma = false;
+    bool point = false;
+    for (; end < cell.size(); ++end) {
+        const char c = cell[end];
+        if (c == ',' || c == '.') {
+            ++separators;
+            at = end;
+            (c == ',' ? comma : point) = true;
+        } else if (c < '0' || c > '9') {
+            break;
+        }
+    }
+    if (separators == 0)
+        return std::string(cell);
+    const auto advice = "; write the number without a thousands separator";
+    if (comma && point)
+        return ReadFailure{Quoted(cell) + " has both '.' and ','" + advice};
+    if (separators > 1)
+        return ReadFailure{Quoted(cell) +
+                           " has thousands separators; write the number without them"};
+    const std::string_view whole = cell.substr(digitsFrom, at - digitsFrom);
+    const std::string_view part = cell.substr(at + 1, end - at - 1);
+    // One to three digits, not a lone 0, then three: a thousands group, or
+    // a decimal with three places.
+    if (part.size() == 3 && !whole.empty() && whole.size() <= 3 && whole != "0")
+        return ReadFailure{Quoted(cell) + " could be " + std::string(whole) + std::string(part) +
+                           " or " + std::string(whole) + "." + std::string(part) + advice};
+    std::string text(cell);
+    text[at] = '.';
+    return text;
+}
+
 // Finite cells can still give a figure beyond the doubles (1e300 rpm at
 // 1e300 lb-in), which no form of the table could show.
 bool WithinTheDoubles(const Motor& m) {
@@ -173,8 +220,8 @@ bool WithinTheDoubles(const Motor& m) {
 
 class MotorReader {
 public:
-    MotorReader(const Heading& heading, const BatchDefaults& defaults)
-        : m_heading(heading), m_defaults(defaults) {
+    MotorReader(const Heading& heading, const BatchDefaults& defaults, bool decimalComma)
+        : m_heading(heading), m_defaults(defaults), m_bDecimalComma(decimalComma) {
         m_schedule = defaults.m_schedule;
         EvaluateSchedule(m_schedule);
         for (Quantity q : kQuantities) {
@@ -196,6 +243,19 @@ public:
         for (std::size_t i = m_heading.m_nWidth; i < cells.size(); ++i)
             if (!TrimBlanks(cells[i]).empty())
                 return ReadFailure{"more cells than the heading has columns"};
+        if (m_bDecimalComma) {
+            m_pointCells = cells;
+            for (Column c : kNumberColumns) {
+                const int i = m_heading.m_position[Index(c)];
+                if (i < 0 || static_cast<std::size_t>(i) >= cells.size())
+                    continue;
+                auto read = WithDecimalPoint(TrimBlanks(cells[static_cast<std::size_t>(i)]));
+                if (const auto* failure = std::get_if<ReadFailure>(&read))
+                    return ReadFailure{Named(c, *failure)};
+                m_pointCells[static_cast<std::size_t>(i)] = std::move(std::get<std::string>(read));
+            }
+            m_cells = &m_pointCells;
+        }
         Motor motor;
         if (const auto failure = ReadMechanical(motor))
             return *failure;
@@ -434,6 +494,8 @@ private:
     OperatingSchedule m_schedule;
     std::array<int, 3> m_outUnit{};
     const std::vector<std::string>* m_cells = nullptr;
+    bool m_bDecimalComma = false;
+    std::vector<std::string> m_pointCells; // the cells with decimal points
     double m_dWatts = 0;
 };
 
@@ -704,7 +766,9 @@ BatchResult RunBatch(std::string_view csv, const BatchDefaults& defaults, Output
             "the file is UTF-16 text; save it as \"CSV UTF-8\" (or \"CSV\") and try again";
         return result;
     }
-    CsvReader reader(csv);
+    // A spreadsheet that writes the decimal comma separates by ';'.
+    const char separator = CsvSeparator(csv);
+    CsvReader reader(csv, separator);
     CsvReader::Record record;
     if (!reader.Next(record)) {
         result.m_strFileError =
@@ -721,7 +785,7 @@ BatchResult RunBatch(std::string_view csv, const BatchDefaults& defaults, Output
             "line " + std::to_string(record.m_nLine) + ": " + failure->m_strReason;
         return result;
     }
-    MotorReader motors(std::get<Heading>(heading), defaults);
+    MotorReader motors(std::get<Heading>(heading), defaults, separator == ';');
 
     // CSV goes out row by row; the other two need every width or the
     // count of failures first.

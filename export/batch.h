@@ -2,7 +2,9 @@
 // A batch of motors: a CSV file with one motor a row in, a table with one
 // row a motor and a totals row out.
 //
-//   CSV text -> CsvReader -> heading: which column is what, units in it
+//   CSV text -> CsvReader (',' or, from a spreadsheet that writes the
+//   decimal comma, ';' with "7,5" read as 7.5) -> heading: which column is
+//   what, units in it
 //   each row -> its cells, or the defaults where a cell or column is
 //   missing -> the third quantity solved as the window solves it ->
 //   EstimateAt(the motor's efficiency) -> cost -> a row of the table

@@ -424,6 +424,76 @@ TEST(Batch, CountsAreIntegersAndTotalsAreWrittenWhole) {
     }
 }
 
+TEST(Batch, ASemicolonFileReadsItsDecimalCommasAndRefusesWhatItCannotTell) {
+    // As a German spreadsheet saves it.
+    const std::string csv = "\xEF\xBB\xBFName;Speed (rpm);Power;Voltage;Efficiency\r\n"
+                            "Fan, north;1750;7,5kW;400;85,5\r\n" // 2
+                            "a;1750;1,250 kW;400;85\r\n"         // 3
+                            "b;1.750;1kW;400;85\r\n"             // 4
+                            "c;1750;1.234,5;400;85\r\n"          // 5
+                            "d;;0,750 kW;400;85\r\n"             // 6
+                            "e;;-2,5e3;400;85\r\n"               // 7
+                            "f;1,5;1;400;85,0 %\r\n"             // 8
+                            "g;;1.234.567;400;85\r\n"            // 9
+                            "h;;1;400,000;85\r\n";               // 10
+    const BatchResult result = RunBatch(csv, {}, OutputFormat::Csv);
+    const std::vector<std::string> errors = {
+        "line 3: power: '1,250 kW' could be 1250 or 1.250; write the number without a "
+        "thousands separator",
+        "line 4: speed: '1.750' could be 1750 or 1.750; write the number without a thousands "
+        "separator",
+        "line 5: power: '1.234,5' has both '.' and ','; write the number without a thousands "
+        "separator",
+        "line 9: power: '1.234.567' has thousands separators; write the number without them",
+        "line 10: voltage: '400,000' could be 400000 or 400.000; write the number without a "
+        "thousands separator",
+    };
+    EXPECT_EQ(result.m_errors, errors);
+    const Records records = Table(result);
+    ASSERT_EQ(records.size(), 6u);
+    EXPECT_EQ(records[1][kName], "Fan, north");
+    EXPECT_EQ(records[1][kPower], "7500");
+    EXPECT_EQ(records[1][kEff], "85.5");
+    EXPECT_EQ(records[2][kPower], "750");
+    EXPECT_EQ(records[3][kPower], "-2500");
+    EXPECT_EQ(records[4][kSpeed], "1.5");
+    EXPECT_EQ(records[4][kEff], "85");
+
+    // A comma file keeps its decimal point, and no decimal comma.
+    const BatchResult comma =
+        RunBatch("name,speed,power,voltage,efficiency\na,1.750,1,24,80\nb,,\"7,5\",24,80\n", {},
+                 OutputFormat::Csv);
+    EXPECT_EQ(comma.m_errors,
+              (std::vector<std::string>{"line 3: power: '7,5' is not a number: the decimal point "
+                                        "is \".\", and thousands separators are not read"}));
+    EXPECT_EQ(Table(comma)[1][kSpeed], "1.75");
+}
+
+TEST(Batch, TheExampleFilesOfBothDialectsGiveTheSameTable) {
+    const auto read = [](const char* name) {
+        std::ifstream in(std::string(VORN_EXAMPLES_DIR) + "/" + name, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    };
+    BatchDefaults defaults;
+    defaults.m_strVoltage = "480";
+    defaults.m_strPowerFactor = ".85";
+    const std::string comma = read("motors.csv");
+    const std::string semicolon = read("motors-semicolon.csv");
+    ASSERT_NE(semicolon.find(';'), std::string::npos);
+    ASSERT_NE(semicolon.find("2,2kW"), std::string::npos);
+    const BatchResult a = RunBatch(comma, defaults, OutputFormat::Csv);
+    const BatchResult b = RunBatch(semicolon, defaults, OutputFormat::Csv);
+    EXPECT_TRUE(a.m_errors.empty());
+    EXPECT_TRUE(b.m_errors.empty());
+    EXPECT_EQ(a.m_strOutput, b.m_strOutput);
+    const Records records = Table(b);
+    ASSERT_EQ(records.size(), 6u);
+    EXPECT_EQ(records[2][kName], "Mixer");
+    EXPECT_EQ(records[2][kPower], "2200");
+    EXPECT_EQ(records[3][kName], "Fan, north");
+    EXPECT_EQ(records[3][kPower], "372.8499");
+}
+
 TEST(Batch, TheTextAndJsonTablesHoldTheSameMotors) {
     const std::string csv = "name,speed,power,voltage,efficiency\n"
                             "Fan\t1,1750,2kW,24,85\n"

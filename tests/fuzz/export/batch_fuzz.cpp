@@ -19,7 +19,7 @@ using vorn::fuzz::Check;
 namespace {
 
 int Records(std::string_view text, bool expectWhole, std::size_t width) {
-    vorn::CsvReader reader(text);
+    vorn::CsvReader reader(text, vorn::CsvSeparator(text));
     vorn::CsvReader::Record record;
     int count = 0;
     while (reader.Next(record)) {
