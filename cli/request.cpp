@@ -162,12 +162,13 @@ public:
     Request Check() {
         CheckOutput();
         CheckPrecision();
-        for (Quantity q : kQuantities)
-            m_known[static_cast<std::size_t>(q)] = ReadQuantityOption(m_o, q);
-        if (m_o.m_batch)
+        if (m_o.m_batch) {
             CheckBatch();
-        else
+        } else {
+            for (Quantity q : kQuantities)
+                m_known[static_cast<std::size_t>(q)] = ReadQuantityOption(m_o, q);
             CheckCalculation();
+        }
         m_r.m_bSkipBadRows = m_o.m_bSkipBadRows;
         return std::move(m_r);
     }
@@ -250,18 +251,17 @@ private:
             throw Mistake{"--title and --notes belong to one calculation, not to --batch"};
         if (m_o.m_batch->isEmpty())
             throw Mistake{"--batch: no file name"};
+        // A quantity given for every row would turn a row's two
+        // quantities into three, or change which one it solves.
+        for (Quantity q : kQuantities)
+            if (QuantityOption(m_o, q))
+                throw Mistake{"--" + std::string(QuantityName(q)) +
+                              " belongs to one calculation; a batch takes the speed, torque and "
+                              "power from its columns"};
         m_r.m_batch = FileOf(*m_o.m_batch);
 
         BatchDefaults& d = m_r.m_batchDefaults;
         d.m_precision = m_r.m_state.m_precision;
-        for (Quantity q : kQuantities) {
-            if (!QuantityOption(m_o, q))
-                continue;
-            std::string& text = q == Quantity::Speed    ? d.m_strSpeed
-                                : q == Quantity::Torque ? d.m_strTorque
-                                                        : d.m_strPower;
-            text = Utf8(*QuantityOption(m_o, q));
-        }
         d.m_strSupply = SupplyOptionName(Supply());
         // A row's own supply takes its own voltage and power factor, as the
         // window keeps them (none on a first start).

@@ -15,6 +15,7 @@
 #include "export/json_text.h"
 #include "export/table_text.h"
 #include "export/typed_value.h"
+#include "export/utf8.h"
 
 namespace vorn {
 
@@ -226,12 +227,7 @@ public:
         EvaluateSchedule(m_schedule);
         for (Quantity q : kQuantities) {
             const std::size_t i = static_cast<std::size_t>(q);
-            m_outUnit[i] = heading.m_nUnit[i];
-            if (m_outUnit[i] < 0) {
-                const auto typed = ReadQuantity(Default(q), q, FirstStartUnit(q));
-                const auto* read = std::get_if<TypedQuantity>(&typed);
-                m_outUnit[i] = read ? read->m_nUnit : FirstStartUnit(q);
-            }
+            m_outUnit[i] = heading.m_nUnit[i] >= 0 ? heading.m_nUnit[i] : FirstStartUnit(q);
         }
     }
 
@@ -270,18 +266,6 @@ public:
     }
 
 private:
-    std::string_view Default(Quantity q) const {
-        switch (q) {
-        case Quantity::Speed:
-            return m_defaults.m_strSpeed;
-        case Quantity::Torque:
-            return m_defaults.m_strTorque;
-        case Quantity::Power:
-            break;
-        }
-        return m_defaults.m_strPower;
-    }
-
     // The row's own cell of a column, blanks trimmed; empty when it has none.
     std::string_view Cell(Column c) const {
         const int i = m_heading.m_position[Index(c)];
@@ -337,12 +321,10 @@ private:
         int count = 0;
         for (Quantity q : kQuantities) {
             const std::size_t i = static_cast<std::size_t>(q);
-            const std::string_view cell = Cell(ColumnOf(q));
-            const std::string_view text = cell.empty() ? Default(q) : cell;
+            const std::string_view text = Cell(ColumnOf(q));
             if (text.empty())
                 continue;
-            const int unit = !cell.empty() && m_heading.m_nUnit[i] >= 0 ? m_heading.m_nUnit[i]
-                                                                        : FirstStartUnit(q);
+            const int unit = m_heading.m_nUnit[i] >= 0 ? m_heading.m_nUnit[i] : FirstStartUnit(q);
             auto read = ReadQuantity(text, q, unit);
             if (const auto* failure = std::get_if<ReadFailure>(&read))
                 return ReadFailure{Named(ColumnOf(q), *failure)};
@@ -665,7 +647,10 @@ public:
         AppendCsvField(m_strOut, m.m_strCostNote);
         m_strOut += "\r\n";
     }
+    // Without a motor there is no table, not even a heading and a total.
     std::string Finish(const Totals& totals) {
+        if (totals.m_nMotors == 0)
+            return {};
         AppendRecord(TotalCells(totals, m_figures));
         return std::move(m_strOut);
     }
@@ -686,6 +671,8 @@ std::string OneLine(std::string_view text) {
 
 std::string TextTable(const MotorReader& reader, const std::vector<Motor>& motors,
                       const Totals& totals, const PrecisionSettings& precision) {
+    if (motors.empty())
+        return {};
     const Figures f(precision, false);
     std::vector<std::vector<std::string>> rows = {Titles(reader)};
     for (const Motor& m : motors) {
@@ -738,14 +725,46 @@ std::string JsonTable(const MotorReader& reader, const std::vector<Motor>& motor
     json.BeginObject("totals", true);
     json.Value("motors", JsonInteger(totals.m_nMotors));
     json.Value("motors_with_cost", JsonInteger(totals.m_nWithCost));
-    json.Value("power_in", figure(cells[6]));
-    json.Value("loss", figure(cells[8]));
-    json.Value("energy", figure(cells[9]));
-    json.Value("cost", figure(cells[10]));
+    // No motor, no sums: null, not 0.
+    const auto sum = [&figure, &totals](const std::string& text) {
+        return totals.m_nMotors > 0 ? figure(text) : std::string("null");
+    };
+    json.Value("power_in", sum(cells[6]));
+    json.Value("loss", sum(cells[8]));
+    json.Value("energy", sum(cells[9]));
+    json.Value("cost", sum(cells[10]));
     json.EndObject();
     json.Value("failed_rows", JsonInteger(failed));
     json.EndObject();
     return json.Take();
+}
+
+// The line, from 1, that the byte at `at` is on.
+int LineAt(std::string_view text, std::size_t at) {
+    int line = 1;
+    for (std::size_t i = 0; i < at; ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
+            ++line;
+    return line;
+}
+
+// Why the file is no text a spreadsheet saved as CSV (a picture, a
+// workbook, text in another encoding), or nothing: any of its cells would
+// be read as nonsense.
+std::optional<std::string> NotText(std::string_view csv) {
+    constexpr std::string_view advice = "; save it as \"CSV UTF-8\" and try again";
+    std::string_view what;
+    std::size_t at = csv.find('\0');
+    if (at != std::string_view::npos) {
+        what = "NUL bytes";
+    } else {
+        at = FirstNonUtf8(csv);
+        what = "bytes that are not UTF-8";
+    }
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    return "line " + std::to_string(LineAt(csv, at)) + ": not a CSV text file: it holds " +
+           std::string(what) + std::string(advice);
 }
 
 } // namespace
@@ -768,6 +787,10 @@ BatchResult RunBatch(std::string_view csv, const BatchDefaults& defaults, Output
     }
     // A spreadsheet that writes the decimal comma separates by ';'.
     const char separator = CsvSeparator(csv);
+    if (const std::optional<std::string> binary = NotText(csv)) {
+        result.m_strFileError = *binary;
+        return result;
+    }
     CsvReader reader(csv, separator);
     CsvReader::Record record;
     if (!reader.Next(record)) {

@@ -30,11 +30,9 @@ enum class OutputFormat { Text, Csv, Json };
 
 // What a missing column or an empty cell takes: the command line's options
 // as typed, or the window's first start (or its stored settings). Each text
-// is read as a cell is.
+// is read as a cell is. The speed, torque and power come from the file
+// alone: a default for them would change which quantity a row solves.
 struct BatchDefaults {
-    std::string m_strSpeed; // with or without a unit; empty: none
-    std::string m_strTorque;
-    std::string m_strPower;
     std::string m_strSupply = "dc";
     std::string m_strVoltage;
     std::string m_strPowerFactor;

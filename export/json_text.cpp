@@ -7,46 +7,11 @@
 #include "core/number_format.h"
 #include "export/estimate_csv.h"
 #include "export/typed_value.h"
+#include "export/utf8.h"
 
 namespace vorn {
 
 namespace {
-
-// The length of the UTF-8 sequence at the start of the text, or 0 when it
-// is not a valid one.
-std::size_t Utf8Length(std::string_view text) {
-    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    unsigned min = 0;
-    unsigned code = 0;
-    if (lead < 0x80)
-        return 1;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        min = 0x80;
-        code = lead & 0x1Fu;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        min = 0x800;
-        code = lead & 0x0Fu;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        min = 0x10000;
-        code = lead & 0x07u;
-    } else {
-        return 0;
-    }
-    if (text.size() < length)
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return 0;
-        code = (code << 6) | (byte(i) & 0x3Fu);
-    }
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code < min || code > 0x10FFFF || surrogate ? 0 : length;
-}
 
 // The grammar of a JSON number: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
 bool IsJsonNumber(std::string_view text) {
@@ -85,7 +50,7 @@ std::string JsonString(std::string_view utf8) {
     out.reserve(utf8.size() + 2);
     while (!utf8.empty()) {
         const char c = utf8.front();
-        const std::size_t length = Utf8Length(utf8);
+        const std::size_t length = Utf8SequenceLength(utf8);
         if (length == 0) {
             out += "\xEF\xBF\xBD";
             utf8.remove_prefix(1);

@@ -146,8 +146,12 @@ TEST(Run, EveryMistakeIsOneLineWithStatusTwoAndNoAnswer) {
          "--efficiency belongs to --batch; one calculation shows all 19 efficiencies"},
         {"an efficiency beyond 100", Opts({{&O::m_batch, "-"}, {&O::m_efficiency, "120%"}}),
          "--efficiency: '120%' is not a percentage above 0 and at most 100"},
-        {"a batch default that is no number", Opts({{&O::m_batch, "-"}, {&O::m_torque, "ten"}}),
-         "--torque: 'ten' does not start with a number"},
+        {"a torque with a batch", Opts({{&O::m_batch, "-"}, {&O::m_torque, "ten"}}),
+         "--torque belongs to one calculation; a batch takes the speed, torque and power from "
+         "its columns"},
+        {"a power with a batch", Opts({{&O::m_batch, "m.csv"}, {&O::m_power, "1hp"}}),
+         "--power belongs to one calculation; a batch takes the speed, torque and power from "
+         "its columns"},
         {"skipping bad rows without a batch", SkippingBadRows(Opts({{&O::m_power, "1"}})),
          "--skip-bad-rows belongs to --batch"},
         {"a power beyond the range of numbers", Opts({{&O::m_power, "1e400"}}),
@@ -471,9 +475,11 @@ TEST_F(Files, AUtf16FileOrOneWithControlBytesIsRefusedInOnePrintableLine) {
     std::ofstream(Path("unicode.csv"), std::ios::binary)
         .write(reinterpret_cast<const char*>(heading.data()),
                static_cast<std::streamsize>(heading.size() * sizeof(char16_t)));
-    // Text with a terminal's escape and a NUL in its heading.
-    std::ofstream(Path("control.csv"), std::ios::binary)
-        << std::string("na\x1B[2Jme\0,power\n", 16);
+    // Text with a terminal's escape in its heading.
+    std::ofstream(Path("control.csv"), std::ios::binary) << "na\x1B[2Jme\x7F,power\n";
+    // A picture or a spreadsheet's own file.
+    std::ofstream(Path("binary.csv"), std::ios::binary)
+        << std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
     const struct {
         const char* m_file;
         std::string m_error;
@@ -481,9 +487,12 @@ TEST_F(Files, AUtf16FileOrOneWithControlBytesIsRefusedInOnePrintableLine) {
         {"unicode.csv",
          "the file is UTF-16 text; save it as \"CSV UTF-8\" (or \"CSV\") and try again"},
         {"control.csv",
-         "line 1: unknown column 'na\\x1B[2Jme\\x00'; the columns are name, speed, torque, "
+         "line 1: unknown column 'na\\x1B[2Jme\\x7F'; the columns are name, speed, torque, "
          "power, supply, voltage, power_factor, efficiency, hours_per_day, days_per_week, "
          "weeks_per_year, rate"},
+        {"binary.csv",
+         "line 3: not a CSV text file: it holds NUL bytes; save it as \"CSV UTF-8\" and try "
+         "again"},
     };
     for (const auto& c : cases) {
         const Outcome run = RunWith(Opts({{&O::m_batch, Name(c.m_file)}, {&O::m_voltage, "24"}}));

@@ -313,7 +313,7 @@ TEST(Batch, AScheduleBeyondItsLimitLeavesTheCostOutAndSaysWhy) {
 TEST(Batch, AFileThatCannotBeReadIsOneErrorAndNoTable) {
     const struct {
         const char* m_name;
-        const char* m_csv;
+        std::string m_csv; // NUL bytes too
         const char* m_error;
     } cases[] = {
         {"empty", "",
@@ -343,11 +343,52 @@ TEST(Batch, AFileThatCannotBeReadIsOneErrorAndNoTable) {
          "the file is UTF-16 text; save it as \"CSV UTF-8\" (or \"CSV\") and try again"},
         {"UTF-16, big end first", "\xFE\xFF",
          "the file is UTF-16 text; save it as \"CSV UTF-8\" (or \"CSV\") and try again"},
+        {"a spreadsheet's own file",
+         std::string("PK\x03\x04\x14\x00\x06\x00\x08\x00\x00\x00!\x00name", 18),
+         "line 1: not a CSV text file: it holds NUL bytes; save it as \"CSV UTF-8\" and try "
+         "again"},
+        {"a NUL after good rows", std::string("name,power\n\"a\",1\n\nb\x00,2\n", 23),
+         "line 4: not a CSV text file: it holds NUL bytes; save it as \"CSV UTF-8\" and try "
+         "again"},
+        {"Latin-1", "name,power\nM\xFCller,1\n",
+         "line 2: not a CSV text file: it holds bytes that are not UTF-8; save it as \"CSV "
+         "UTF-8\" and try again"},
     };
     for (const auto& c : cases) {
         const BatchResult result = RunBatch(c.m_csv, {}, OutputFormat::Csv);
         EXPECT_EQ(result.m_strFileError, c.m_error) << c.m_name;
         EXPECT_EQ(result.m_strOutput, "") << c.m_name;
+    }
+}
+
+TEST(Batch, NoMotorsMakeNoTable) {
+    BatchDefaults defaults;
+    defaults.m_strVoltage = "24";
+    const struct {
+        const char* m_name;
+        const char* m_csv;
+        std::size_t m_nErrors;
+    } cases[] = {
+        {"only a heading", "name,power,efficiency\r\n", 0},
+        {"every row failed", "name,power,efficiency\r\na,x,80\r\nb,1,\r\n", 2},
+    };
+    for (const auto& c : cases) {
+        for (const OutputFormat format : {OutputFormat::Text, OutputFormat::Csv}) {
+            const BatchResult result = RunBatch(c.m_csv, defaults, format);
+            EXPECT_EQ(result.m_strFileError, "") << c.m_name;
+            EXPECT_EQ(result.m_errors.size(), c.m_nErrors) << c.m_name;
+            EXPECT_EQ(result.m_strOutput, "") << c.m_name;
+        }
+        // JSON stays a document for a script, with nothing summed.
+        const BatchResult json = RunBatch(c.m_csv, defaults, OutputFormat::Json);
+        const QJsonObject o =
+            QJsonDocument::fromJson(QByteArray::fromStdString(json.m_strOutput)).object();
+        EXPECT_EQ(o["motors"].toArray().size(), 0) << c.m_name;
+        EXPECT_NE(json.m_strOutput.find("{ \"motors\": 0, \"motors_with_cost\": 0, \"power_in\": "
+                                        "null, \"loss\": null, \"energy\": null, \"cost\": null }"),
+                  std::string::npos)
+            << json.m_strOutput;
+        EXPECT_EQ(o["failed_rows"].toInt(), static_cast<int>(c.m_nErrors)) << c.m_name;
     }
 }
 
