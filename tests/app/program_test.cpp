@@ -215,8 +215,8 @@ TEST_F(Program, TheCalculatorAnswersWithoutAWindowOrADisplay) {
         << batch.m_out.toStdString();
 
     // Qt's own options are taken out, but never a value of the calculator's.
-    const Outcome titled = Start({"--power", "1", "--title=Pump", "--notes", "-reverse", "-style",
-                                  "fusion", "--format", "csv"});
+    const Outcome titled = Start({"--speed", "1750", "--power", "1", "--title=Pump", "--notes",
+                                  "-reverse", "-style", "fusion", "--format", "csv"});
     ASSERT_TRUE(titled.m_bEnded);
     EXPECT_EQ(titled.m_nStatus, 0) << titled.m_err.toStdString();
     EXPECT_TRUE(titled.m_out.startsWith("Title,Pump,,,\r\nNotes,'-reverse,,,\r\n"))
