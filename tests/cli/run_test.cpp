@@ -60,6 +60,10 @@ std::vector<std::string> FilesIn(const fs::path& folder) {
     return names;
 }
 
+// What the system says of a file in a folder that is not there.
+const std::string kNoFolder =
+    faults::kWindows ? "The system cannot find the path specified." : "No such file or directory";
+
 Options SkippingBadRows(Options options) {
     options.m_bSkipBadRows = true;
     return options;
@@ -308,8 +312,8 @@ TEST_F(Files, OutputIsWrittenWholeOrNotAtAll) {
     const Outcome failed =
         RunWith(Opts({{&O::m_power, "1"}, {&O::m_format, "json"}, {&O::m_output, missing}}));
     EXPECT_EQ(failed.m_nStatus, kExitFailed);
-    EXPECT_EQ(failed.m_strErr, "vorn: cannot write '" + missing.toStdString() +
-                                   "': " + faults::MissingFolderError().message() + "\n");
+    EXPECT_EQ(failed.m_strErr,
+              "vorn: cannot write '" + missing.toStdString() + "': " + kNoFolder + "\n");
     EXPECT_EQ(failed.m_strOut, "");
     EXPECT_EQ(FilesIn(Path("")), std::vector<std::string>{"estimate.csv"});
 
@@ -400,9 +404,9 @@ TEST_F(Files, AFailedRunLeavesTheOutputFileAsItWas) {
     const Outcome report = RunWith(
         Opts({{&O::m_power, "1"}, {&O::m_report, missing}, {&O::m_output, Name("answer.txt")}}));
     EXPECT_EQ(report.m_nStatus, kExitFailed);
-    EXPECT_EQ(report.m_strErr, "vorn: cannot write '" + missing.toStdString() +
-                                   "': No such file or directory\nvorn: '" +
-                                   Name("answer.txt").toStdString() + "' is left as it was\n");
+    EXPECT_EQ(report.m_strErr, "vorn: cannot write '" + missing.toStdString() + "': " + kNoFolder +
+                                   "\nvorn: '" + Name("answer.txt").toStdString() +
+                                   "' is left as it was\n");
     EXPECT_TRUE(report.m_strOut.starts_with("Unit Conversion Only\n")) << report.m_strOut;
     EXPECT_EQ(ReadFile(Path("answer.txt")), "old");
 }
@@ -547,8 +551,8 @@ TEST_F(Files, TheReportIsThePrintedPageAsAPdfFile) {
     options.m_format.reset();
     const Outcome failed = RunWith(options);
     EXPECT_EQ(failed.m_nStatus, kExitFailed);
-    EXPECT_EQ(failed.m_strErr, "vorn: cannot write '" + missing.toStdString() +
-                                   "': " + faults::MissingFolderError().message() + "\n");
+    EXPECT_EQ(failed.m_strErr,
+              "vorn: cannot write '" + missing.toStdString() + "': " + kNoFolder + "\n");
     EXPECT_EQ(FilesIn(Path("")), (std::vector<std::string>{"fan.pdf", "pump.pdf"}));
     if (!readable)
         GTEST_SKIP() << "the report's text is read with poppler, a Linux program; the files "
