@@ -100,7 +100,7 @@ int main(int argc, char* argv[]) {
     if (line.m_action != StartAction::Window && line.m_action != StartAction::FindManual)
         return vorn::app::Answer(line, stdout, stderr);
 
-    QApplication::setWindowIcon(vorn::res::Icon(vorn::res::kIdiVorn));
+    QApplication::setWindowIcon(vorn::res::WindowIcon(vorn::res::kIdiVorn));
     if (line.m_action == StartAction::FindManual)
         return vorn::app::PrintManualPath();
 

@@ -1,5 +1,7 @@
 #include "res/dib.h"
 
+#include <bit>
+
 #include "res/little_endian.h"
 
 namespace vorn::res {
@@ -109,6 +111,27 @@ QImage DecodeDib(QByteArrayView packed) {
         }
     }
     return image;
+}
+
+QByteArray EncodeIconPixels(const QImage& image) {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(argb.width()) * argb.height() * 4);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            AppendLE<std::uint32_t>(out, line[x]);
+    }
+    return out;
+}
+
+QImage IconPixelsImage(QByteArrayView pixels, int side) {
+    // The words are read in place as the image's own 32-bit pixels.
+    static_assert(std::endian::native == std::endian::little);
+    if (side <= 0 || pixels.size() != static_cast<qsizetype>(side) * side * 4)
+        return {};
+    return QImage(reinterpret_cast<const uchar*>(pixels.data()), side, side, side * 4,
+                  QImage::Format_ARGB32);
 }
 
 } // namespace vorn::res

@@ -52,4 +52,14 @@ QByteArray EncodeBmpFile(const QImage& image);
 // the program ships); a null image for anything else or for truncated data.
 QImage DecodeDib(QByteArrayView packed);
 
+// An icon's pixels as the program embeds them, ready to show: side x side
+// words 0xAARRGGBB (alpha not premultiplied), top row first, each word
+// little-endian, nothing else. Reading them is no decoding at all, so the
+// window's icon costs nothing at start.
+QByteArray EncodeIconPixels(const QImage& image);
+
+// The icon that `pixels` hold, sharing their memory (which must outlive the
+// image and its copies); a null image when they are not side x side words.
+QImage IconPixelsImage(QByteArrayView pixels, int side);
+
 } // namespace vorn::res

@@ -5,7 +5,7 @@
 #include <map>
 #include <mutex>
 
-#include <QFile>
+#include <QResource>
 
 #include "res/bitmap_catalog.h"
 #include "res/cursor_art.h"
@@ -40,15 +40,18 @@ QByteArray LoadPacked(int id) {
     if (const auto it = cache.find(id); it != cache.end()) {
         return it->second;
     }
-    QFile file(BitmapPath(id));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    const QByteArray data = file.readAll();
+    const QResource resource(BitmapPath(id));
+    const QByteArray data = resource.uncompressedData();
     if (data.size() <= kBmpFileHeaderSize || !data.startsWith("BM")) {
         return {};
     }
-    return cache.emplace(id, data.sliced(kBmpFileHeaderSize)).first->second;
+    // The bitmaps are embedded uncompressed, so their bytes are the
+    // program's own memory and are used where they lie.
+    const QByteArray packed = resource.compressionAlgorithm() == QResource::NoCompression
+                                  ? QByteArray::fromRawData(data.constData() + kBmpFileHeaderSize,
+                                                            data.size() - kBmpFileHeaderSize)
+                                  : data.sliced(kBmpFileHeaderSize);
+    return cache.emplace(id, packed).first->second;
 }
 
 } // namespace
@@ -110,27 +113,48 @@ QCursor Cursor(int id) {
     return QCursor(QPixmap::fromImage(shape.m_image), shape.m_hotSpot.x(), shape.m_hotSpot.y());
 }
 
-QString IconResourcePath(int id, int size) {
-    if (id != kIdiVorn ||
-        std::find(kIconSizes.begin(), kIconSizes.end(), size) == kIconSizes.end()) {
-        return {};
-    }
-    return QStringLiteral(":/vorn/icons/vorn_%1.png").arg(size);
-}
-
 QImage IconImage(int id, int size) {
-    const QString path = IconResourcePath(id, size);
-    return path.isEmpty() ? QImage() : QImage(path, "PNG");
+    if (id != kIdiVorn)
+        return {};
+    const auto* it = std::find(kIconSizes.begin(), kIconSizes.end(), size);
+    if (it == kIconSizes.end())
+        return {};
+    // Made once: each image shares the embedded pixels and is never changed.
+    static const std::array<QImage, kIconSizes.size()> images = [] {
+        std::array<QImage, kIconSizes.size()> all;
+        for (std::size_t i = 0; i < kIconSizes.size(); ++i) {
+            const QResource pixels(QStringLiteral(":/vorn/icons/vorn_%1.bgra").arg(kIconSizes[i]));
+            all[i] = IconPixelsImage(pixels.uncompressedData(), kIconSizes[i]);
+        }
+        return all;
+    }();
+    return images[static_cast<std::size_t>(it - kIconSizes.begin())];
 }
 
-QIcon Icon(int id) {
+namespace {
+
+// The icon with its sizes up to `largest`, made once per size limit. The
+// pixmaps keep the pixels' own format, which is what a window system takes.
+QIcon IconUpTo(int id, int largest) {
     QIcon icon;
     for (int size : kIconSizes) {
-        const QString path = IconResourcePath(id, size);
-        if (!path.isEmpty()) {
-            icon.addFile(path, QSize(size, size));
-        }
+        const QImage image = IconImage(id, size);
+        if (!image.isNull() && size <= largest)
+            icon.addPixmap(QPixmap::fromImage(image, Qt::NoFormatConversion));
     }
+    return icon;
+}
+
+} // namespace
+
+QIcon Icon(int id) {
+    return IconUpTo(id, kIconSizes.back());
+}
+
+QIcon WindowIcon(int id) {
+    if (id != kIdiVorn)
+        return {};
+    static const QIcon icon = IconUpTo(kIdiVorn, kLargestWindowIcon);
     return icon;
 }
 

@@ -4,9 +4,10 @@
 // maker's contact data in maker.h, the numbers in resource_ids.h.
 //
 //   tools/ draws every bitmap and icon at build time -> 24-bit bitmap files
-//   and PNG icons -> embedded with Qt's resource system -> Bitmap(id) gives
-//   the packed bitmap to the report's bitmap class, BitmapImage(id) and
-//   BitmapPixmap(id) give pictures to the widgets.
+//   and the icon's raw pixels -> embedded uncompressed with Qt's resource
+//   system -> Bitmap(id) gives the packed bitmap to the report's bitmap
+//   class, BitmapImage(id) and BitmapPixmap(id) give pictures to the
+//   widgets, Icon(id) the window's icon.
 //
 // Like a program's linked-in resources, the data lives for the whole
 // process: the bytes behind Bitmap(id) stay valid and unchanged after the
@@ -52,9 +53,15 @@ QImage IconImage(int id, int size);
 // Icon `id` with all its sizes; an empty icon for an unknown id.
 QIcon Icon(int id);
 
-// The path of the embedded PNG of icon `id` at `size` (for a desktop entry or
-// a window-system icon); empty when there is none.
-QString IconResourcePath(int id, int size);
+// The largest size a window hands to the window system.
+inline constexpr int kLargestWindowIcon = 64;
+
+// Icon `id` as a window carries it: the sizes a title bar, a task bar and a
+// window switcher draw, up to kLargestWindowIcon. The larger sizes are the
+// desktop's, from the installed icon files (and the Windows program's
+// embedded icon), so every window does not send them to the window system
+// as it opens.
+QIcon WindowIcon(int id);
 
 // String `id` of the string table (UTF-8); empty when there is none.
 std::string_view StringResource(int id);

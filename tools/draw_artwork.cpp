@@ -4,8 +4,9 @@
 //   vorn_draw_artwork --out DIR --bitmaps ID... --icons SIZE... [--png DIR]
 //
 // DIR/bitmaps/ID.bmp are 24-bit bitmap files with a 40-byte header;
-// DIR/icons/vorn_SIZE.png are the icon's sizes, and DIR/icons/vorn.ico all
-// of them in one Windows icon file. --png also writes every
+// DIR/icons/vorn_SIZE.png are the icon's sizes (for the desktop),
+// DIR/icons/vorn_SIZE.bgra the same pixels as the program embeds them, and
+// DIR/icons/vorn.ico all of them in one Windows icon file. --png also writes every
 // bitmap as PNG for looking at. The lists name what the build expects; they
 // must match the catalogue, so that the two cannot drift apart unnoticed.
 
@@ -121,6 +122,10 @@ bool DrawIcons(const Options& options) {
             std::fprintf(stderr, "vorn_draw_artwork: cannot write %s\n", qPrintable(path));
             return false;
         }
+        const QString pixels =
+            QStringLiteral("%1/icons/vorn_%2.bgra").arg(options.m_strOut).arg(size);
+        if (!WriteFile(pixels, res::EncodeIconPixels(icon)))
+            return false;
         icons.append(icon);
     }
     const QByteArray ico = res::EncodeIcoFile(icons);

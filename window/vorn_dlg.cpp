@@ -19,23 +19,12 @@
 
 namespace vorn {
 
-namespace {
-
-// Icon 128 with all its sizes, decoded once for the process like any
-// resource the program loads.
-QIcon ProgramIcon() {
-    static const QIcon icon = res::Icon(res::kIdiVorn);
-    return icon;
-}
-
-} // namespace
-
 CVornDlg::CVornDlg(SettingsFile& settings, QWidget* parent)
     : CDialog(res::kIddVornDialog, parent), m_settings(settings),
       m_calc([this](const std::string& text) {
           platform::ShowMessage(this, QString::fromStdString(text));
       }),
-      m_hIcon(ProgramIcon()) {
+      m_hIcon(res::WindowIcon(res::kIdiVorn)) {
     m_manualFolders = ManualFolders(platform::ProgramFolder());
     platform::InstallKeyboardState();
     QPalette p = palette();

@@ -91,7 +91,6 @@ TEST_P(ResIcon, HasTheSizeWithATransparentCornerAndAnOpaqueMiddle) {
     EXPECT_TRUE(image.hasAlphaChannel());
     EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255);
-    EXPECT_FALSE(IconResourcePath(128, size).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ResIcon, ::testing::ValuesIn(kIconSizes));
@@ -105,11 +104,18 @@ TEST(ResIconLookup, QIconOffersEverySize) {
     }
 }
 
+TEST(ResIconLookup, TheWindowCarriesTheSizesUpTo64) {
+    const QList<QSize> sizes = WindowIcon(128).availableSizes();
+    EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+    EXPECT_EQ(WindowIcon(128).pixmap(64).toImage().pixel(32, 32), IconImage(128, 64).pixel(32, 32));
+    EXPECT_TRUE(WindowIcon(129).isNull());
+}
+
 TEST(ResIconLookup, UnknownIconOrSizeGivesNothing) {
     EXPECT_TRUE(IconImage(128, 20).isNull());
     EXPECT_TRUE(IconImage(129, 32).isNull());
     EXPECT_TRUE(Icon(129).isNull());
-    EXPECT_TRUE(IconResourcePath(128, 96).isEmpty());
+    EXPECT_TRUE(IconImage(128, 96).isNull());
 }
 
 } // namespace

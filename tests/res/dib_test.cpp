@@ -152,5 +152,32 @@ TEST(ResDib, HeaderReaderNeedsFortyBytes) {
     EXPECT_EQ(header->m_nSizeImage, 3u * 16u);
 }
 
+// The icon's embedded pixels: byte order on disk, top row first, alpha kept
+// as it is, and sizes that do not match refused.
+TEST(ResIconPixels, StoresEachPixelAsBlueGreenRedAlphaTopRowFirst) {
+    QImage image(2, 2, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(0x11, 0x22, 0x33, 0x44));
+    image.setPixel(1, 0, qRgba(0x55, 0x66, 0x77, 0x00));
+    image.setPixel(0, 1, qRgba(0x88, 0x99, 0xAA, 0xFF));
+    image.setPixel(1, 1, qRgba(0xBB, 0xCC, 0xDD, 0x80));
+    const QByteArray pixels = EncodeIconPixels(image);
+    EXPECT_EQ(pixels.toHex(), "33221144"
+                              "77665500"
+                              "aa9988ff"
+                              "ddccbb80");
+    const QImage read = IconPixelsImage(pixels, 2);
+    EXPECT_EQ(read.constBits(), reinterpret_cast<const uchar*>(pixels.constData()));
+    EXPECT_EQ(read.pixel(1, 1), qRgba(0xBB, 0xCC, 0xDD, 0x80));
+    EXPECT_EQ(read, image);
+}
+
+TEST(ResIconPixels, RefusesPixelsOfAnotherSize) {
+    const QByteArray pixels = EncodeIconPixels(Pattern(4, 4));
+    EXPECT_TRUE(IconPixelsImage(pixels, 3).isNull());
+    EXPECT_TRUE(IconPixelsImage(pixels.left(60), 4).isNull());
+    EXPECT_TRUE(IconPixelsImage({}, 0).isNull());
+    EXPECT_FALSE(IconPixelsImage(pixels, 4).isNull());
+}
+
 } // namespace
 } // namespace vorn::res
