@@ -69,9 +69,9 @@ private:
 } // namespace
 
 CEdit::CEdit(QWidget* parent) : QLineEdit(parent) {
-    // No built-in cap: QLineEdit's own maximum would also cut what the
-    // program writes.
-    setMaxLength(32767);
+    // The field's own cap is QLineEdit's default of 32767 characters, the
+    // edit control's default limit: far beyond anything the program writes.
+    // Limits of the user's typing are the validator's (SetLimitText).
     connect(this, &QLineEdit::textEdited, this, &CEdit::userEdited);
     connect(this, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_strShown = text; });
@@ -189,10 +189,17 @@ void CEdit::changeEvent(QEvent* event) {
 }
 
 void CEdit::ApplyPalette() {
+    const QColor base = isReadOnly() || !isEnabled()
+                            ? (m_readOnlyColor.isValid() ? m_readOnlyColor : FaceColor())
+                            : QColor(Qt::white);
+    // A palette set again unchanged still goes to every child and repolishes.
+    const QPalette& now = palette();
+    if (testAttribute(Qt::WA_SetPalette) && now.color(QPalette::Active, QPalette::Base) == base &&
+        now.color(QPalette::Inactive, QPalette::Base) == base &&
+        now.color(QPalette::Disabled, QPalette::Base) == base)
+        return;
     QPalette p = palette();
-    p.setColor(QPalette::Base, isReadOnly() || !isEnabled()
-                                   ? (m_readOnlyColor.isValid() ? m_readOnlyColor : FaceColor())
-                                   : QColor(Qt::white));
+    p.setColor(QPalette::Base, base);
     setPalette(p);
 }
 
