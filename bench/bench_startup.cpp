@@ -1,0 +1,236 @@
+// How long the calculator takes from exec to its window's first map on an X
+// server, against a Qt program that shows one label: the floor of any Qt
+// Widgets program on the same machine, measured in the same run.
+//
+//   ./build/bench/vorn_bench_startup              15 starts of each
+//   ./build/bench/vorn_bench_startup 40           40 starts of each
+//
+// The benchmark starts an X server of its own (Xvfb) and a session bus
+// (dbus-daemon), watches the X server's root window for the first top-level
+// window mapped, and starts the two programs alternately, so that a drift
+// of the machine's speed falls on both. Each
+// start runs in a fresh home folder (no settings file: the window as a new
+// user first sees it) and is killed once its window is mapped. It prints
+// the medians, the CPU time each used up to its kill, and the ratio of the
+// medians; the target is at most 1.1, and the exit status is 1 above it.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+constexpr double kTarget = 1.1;
+constexpr auto kBound = std::chrono::seconds(20);
+
+struct Start {
+    double m_wallMs = 0;
+    double m_cpuMs = 0;
+};
+
+// A server the benchmark starts for the programs, which tells where it
+// listens on a pipe: the line it writes to the descriptor named in its
+// arguments ("{fd}").
+class Server {
+public:
+    bool Start(std::vector<std::string> args) {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return false;
+        for (std::string& arg : args)
+            if (const std::size_t at = arg.find("{fd}"); at != std::string::npos)
+                arg.replace(at, 4, std::to_string(fds[1]));
+        m_pid = fork();
+        if (m_pid == 0) {
+            close(fds[0]);
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDERR_FILENO);
+            std::vector<char*> argv;
+            for (std::string& arg : args)
+                argv.push_back(arg.data());
+            argv.push_back(nullptr);
+            execvp(argv[0], argv.data());
+            _exit(127);
+        }
+        close(fds[1]);
+        char text[512] = {};
+        std::size_t got = 0;
+        while (got < sizeof text - 1) {
+            const ssize_t n = read(fds[0], text + got, sizeof text - 1 - got);
+            if (n <= 0)
+                break;
+            got += static_cast<std::size_t>(n);
+            if (text[got - 1] == '\n')
+                break;
+        }
+        close(fds[0]);
+        if (got == 0 || text[got - 1] != '\n')
+            return false;
+        text[got - 1] = '\0';
+        m_line = text;
+        return true;
+    }
+    ~Server() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+    const std::string& Line() const { return m_line; }
+
+private:
+    pid_t m_pid = -1;
+    std::string m_line;
+};
+
+// The root window's map notifications, read without a toolkit.
+class MapWatch {
+public:
+    explicit MapWatch(const std::string& display) {
+        m_c = xcb_connect(display.c_str(), nullptr);
+        if (xcb_connection_has_error(m_c))
+            return;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_c, screen->root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_c);
+        m_bReady = true;
+    }
+    ~MapWatch() { xcb_disconnect(m_c); }
+    bool Ready() const { return m_bReady; }
+
+    // Waits for a top-level window to be mapped; false when none came in
+    // time.
+    bool WaitForMap(Clock::time_point until) {
+        const int fd = xcb_get_file_descriptor(m_c);
+        while (Clock::now() < until) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(m_c)) {
+                const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+                std::free(event);
+                if (mapped)
+                    return true;
+            }
+            pollfd p{fd, POLLIN, 0};
+            poll(&p, 1, 50);
+        }
+        return false;
+    }
+
+private:
+    xcb_connection_t* m_c = nullptr;
+    bool m_bReady = false;
+};
+
+std::optional<Start> StartOnce(const std::string& display, MapWatch& watch,
+                               const std::string& program) {
+    const fs::path home = fs::temp_directory_path() / ("vorn-start-" + std::to_string(getpid()));
+    fs::remove_all(home);
+    fs::create_directories(home);
+    const auto begin = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+        unsetenv("QT_QPA_PLATFORM");
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const bool mapped = watch.WaitForMap(begin + kBound);
+    const auto end = Clock::now();
+    kill(pid, SIGKILL);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    fs::remove_all(home);
+    if (!mapped)
+        return std::nullopt;
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return Start{std::chrono::duration<double, std::milli>(end - begin).count(),
+                 ms(usage.ru_utime) + ms(usage.ru_stime)};
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    // An X server, and a session bus as every desktop has: without one,
+    // the toolkit's accessibility would look for a bus by starting a
+    // program, which a user's start never does.
+    Server x;
+    if (!x.Start(
+            {"Xvfb", "-displayfd", "{fd}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"})) {
+        std::fprintf(stderr, "vorn_bench_startup: cannot start Xvfb\n");
+        return 2;
+    }
+    const std::string display = ":" + x.Line();
+    Server bus;
+    if (!bus.Start({"dbus-daemon", "--session", "--nofork", "--print-address={fd}"})) {
+        std::fprintf(stderr, "vorn_bench_startup: cannot start a session bus (dbus-daemon)\n");
+        return 2;
+    }
+    setenv("DBUS_SESSION_BUS_ADDRESS", bus.Line().c_str(), 1);
+    MapWatch watch(display);
+    if (!watch.Ready()) {
+        std::fprintf(stderr, "vorn_bench_startup: cannot connect to %s\n", display.c_str());
+        return 2;
+    }
+
+    struct Program {
+        const char* m_name;
+        std::string m_path;
+        std::vector<double> m_wall, m_cpu;
+    };
+    Program programs[] = {{"one label", VORN_LABEL_PROGRAM, {}, {}},
+                          {"calculator", VORN_PROGRAM, {}, {}}};
+    // One start of each first, untimed: the files come into the page cache.
+    for (Program& p : programs)
+        StartOnce(display, watch, p.m_path);
+    for (int i = 0; i < runs; ++i) {
+        for (Program& p : programs) {
+            const std::optional<Start> start = StartOnce(display, watch, p.m_path);
+            if (!start) {
+                std::fprintf(stderr, "vorn_bench_startup: %s mapped no window\n", p.m_name);
+                return 2;
+            }
+            p.m_wall.push_back(start->m_wallMs);
+            p.m_cpu.push_back(start->m_cpuMs);
+        }
+    }
+
+    std::printf("From exec to the first window mapped, medians of %d alternating starts:\n", runs);
+    for (const Program& p : programs)
+        std::printf("  %-11s %7.1f ms wall  (min %5.1f, max %5.1f)  %6.1f ms CPU\n", p.m_name,
+                    Median(p.m_wall), *std::min_element(p.m_wall.begin(), p.m_wall.end()),
+                    *std::max_element(p.m_wall.begin(), p.m_wall.end()), Median(p.m_cpu));
+    const double ratio = Median(programs[1].m_wall) / Median(programs[0].m_wall);
+    std::printf("  ratio       %7.2f (target at most %.1f)\n", ratio, kTarget);
+    return ratio <= kTarget ? 0 : 1;
+}
