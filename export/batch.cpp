@@ -47,9 +47,9 @@ struct ColumnSpec {
 
 constexpr std::array<ColumnSpec, kColumnKinds> kColumns = {{
     {"name", Column::Name, ""},
-    {"speed", Column::Speed, ""},
-    {"torque", Column::Torque, ""},
-    {"power", Column::Power, ""},
+    {QuantityName(Quantity::Speed), Column::Speed, ""},
+    {QuantityName(Quantity::Torque), Column::Torque, ""},
+    {QuantityName(Quantity::Power), Column::Power, ""},
     {"supply", Column::Supply, ""},
     {"voltage", Column::Voltage, "V"},
     {"power_factor", Column::PowerFactor, ""},
@@ -59,9 +59,6 @@ constexpr std::array<ColumnSpec, kColumnKinds> kColumns = {{
     {"weeks_per_year", Column::WkYr, ""},
     {"rate", Column::Rate, "$/kWh"},
 }};
-
-constexpr std::array<Quantity, 3> kQuantities = {Quantity::Speed, Quantity::Torque,
-                                                 Quantity::Power};
 
 Column ColumnOf(Quantity q) {
     return static_cast<Column>(static_cast<int>(Column::Speed) + static_cast<int>(q));
@@ -572,9 +569,12 @@ std::vector<std::string> Titles(const MotorReader& reader) {
     };
     return {"Name",
             "Solved",
-            Title("Speed", UnitName(Quantity::Speed, reader.OutUnit(Quantity::Speed))),
-            Title("Torque", UnitName(Quantity::Torque, reader.OutUnit(Quantity::Torque))),
-            Title("Power", UnitName(Quantity::Power, reader.OutUnit(Quantity::Power))),
+            Title(QuantityTitle(Quantity::Speed),
+                  UnitName(Quantity::Speed, reader.OutUnit(Quantity::Speed))),
+            Title(QuantityTitle(Quantity::Torque),
+                  UnitName(Quantity::Torque, reader.OutUnit(Quantity::Torque))),
+            Title(QuantityTitle(Quantity::Power),
+                  UnitName(Quantity::Power, reader.OutUnit(Quantity::Power))),
             column(kEffColumn),
             column(kPowerInColumn),
             column(kCurrentColumn),
@@ -660,14 +660,6 @@ private:
     Figures m_figures;
     std::string m_strOut;
 };
-
-std::string OneLine(std::string_view text) {
-    std::string line(text);
-    for (char& c : line)
-        if (static_cast<unsigned char>(c) < 0x20)
-            c = ' ';
-    return line;
-}
 
 std::string TextTable(const MotorReader& reader, const std::vector<Motor>& motors,
                       const Totals& totals, const PrecisionSettings& precision) {
