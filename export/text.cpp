@@ -2,14 +2,6 @@
 
 namespace vorn {
 
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 bool SameWord(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;

@@ -15,8 +15,15 @@ constexpr bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// The text without blanks at either end.
-std::string_view TrimBlanks(std::string_view text);
+// The text without blanks at either end. Inline: every cell of a batch
+// passes here, several times.
+constexpr std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
 
 // An ASCII letter in lower case; any other byte as it is.
 constexpr char LowerAscii(char c) {
