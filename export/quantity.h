@@ -8,6 +8,7 @@
 //            -> UnitName      "lb-in"   the window's unit, without brackets
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,30 +19,25 @@ enum class Quantity { Speed, Torque, Power };
 inline constexpr std::array<Quantity, 3> kQuantities = {Quantity::Speed, Quantity::Torque,
                                                         Quantity::Power};
 
-// "speed", "torque", "power".
+// How the texts name each quantity, by Quantity.
+struct QuantityWords {
+    std::string_view m_strName;  // "speed": options, headings, JSON keys, messages
+    std::string_view m_strTitle; // "Speed": titles of the tables
+};
+inline constexpr std::array<QuantityWords, 3> kQuantityWords = {{
+    {"speed", "Speed"},
+    {"torque", "Torque"},
+    {"power", "Power"},
+}};
+
 constexpr std::string_view QuantityName(Quantity quantity) {
-    switch (quantity) {
-    case Quantity::Speed:
-        return "speed";
-    case Quantity::Torque:
-        return "torque";
-    case Quantity::Power:
-        return "power";
-    }
-    return {};
+    const auto i = static_cast<std::size_t>(quantity);
+    return i < kQuantityWords.size() ? kQuantityWords[i].m_strName : std::string_view();
 }
 
-// "Speed", "Torque", "Power".
 constexpr std::string_view QuantityTitle(Quantity quantity) {
-    switch (quantity) {
-    case Quantity::Speed:
-        return "Speed";
-    case Quantity::Torque:
-        return "Torque";
-    case Quantity::Power:
-        return "Power";
-    }
-    return {};
+    const auto i = static_cast<std::size_t>(quantity);
+    return i < kQuantityWords.size() ? kQuantityWords[i].m_strTitle : std::string_view();
 }
 
 // The units of the quantity as the window names them, in the order of its
