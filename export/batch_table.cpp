@@ -68,7 +68,7 @@ constexpr std::array<BatchTableColumn, 12> kTableColumns = {{
      [](const Totals& t, const Figures& f) {
          return f.TotalCost(t.m_nWithCost > 0 ? std::optional<double>(t.m_dCost) : std::nullopt);
      }},
-    {"Note", "cost_note", "", std::nullopt, L, K::Word,
+    {"Note", "cost_note", "", std::nullopt, L, K::Note,
      [](const Motor& m, const Figures&, Out& out) { out += m.m_strCostNote; },
      [](const Totals& t, const Figures&) { return t.Note(); }},
 }};
@@ -117,6 +117,7 @@ std::string JsonCell(const BatchTableColumn& c, const std::string& cell) {
     case CellKind::Name:
         return JsonString(cell);
     case CellKind::Word:
+    case CellKind::Note:
         return cell.empty() ? std::string("null") : JsonString(cell);
     case CellKind::Figure:
         break;
@@ -196,8 +197,8 @@ template <std::size_t I> void CsvTable::AddCell(const Motor& m) {
     constexpr BatchTableColumn c = kTableColumns[I];
     if constexpr (I > 0)
         m_strOut += ',';
-    if constexpr (c.m_nKind == CellKind::Figure) {
-        c.m_cell(m, m_figures, m_strOut); // the program's own plain number
+    if constexpr (c.m_nKind == CellKind::Figure || c.m_nKind == CellKind::Word) {
+        c.m_cell(m, m_figures, m_strOut); // the program's own number or word, plain
     } else {
         m_strCell.clear();
         c.m_cell(m, m_figures, m_strCell);

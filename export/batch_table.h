@@ -62,7 +62,8 @@ private:
 // How a column's cells are written in each form.
 enum class CellKind {
     Name,   // someone else's text: one line in the text, defused in CSV, a JSON string
-    Word,   // the program's word or note: a JSON string, or null when empty
+    Word,   // a word of the program's own ("torque"): a JSON string, or null when empty
+    Note,   // a sentence of the program's: quoted in CSV where it must be; as Word in JSON
     Figure, // a number: a JSON number, or null when empty
 };
 
