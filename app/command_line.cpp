@@ -10,7 +10,9 @@
 #include <QCoreApplication>
 
 #include "app/build_info.h"
+#include "cli/exit_status.h"
 #include "export/printable_text.h"
+#include "platform/qt_text.h"
 
 namespace vorn::app {
 
@@ -96,7 +98,7 @@ std::vector<bool> ToolkitArguments(const std::vector<std::string>& args) {
 std::vector<std::string> Utf8(const QStringList& args) {
     std::vector<std::string> out;
     for (const QString& arg : args)
-        out.push_back(arg.toStdString());
+        out.push_back(platform::Utf8(arg));
     return out;
 }
 
@@ -111,7 +113,7 @@ QString NameIn(const QString& arg) {
 CommandLine Bad(const QString& argument, std::string problem = {}) {
     CommandLine line;
     line.m_action = StartAction::BadArgument;
-    line.m_strBadArgument = argument.toStdString();
+    line.m_strBadArgument = platform::Utf8(argument);
     line.m_strProblem = std::move(problem);
     return line;
 }
@@ -279,7 +281,7 @@ int Answer(const CommandLine& line, std::FILE* out, std::FILE* err) {
         else
             what = "unexpected argument " + argument;
         std::fputs(("vorn: " + what + "; " + std::string(kSeeHelp) + "\n").c_str(), err);
-        return kExitBadUsage;
+        return cli::kExitBadUsage;
     }
     case StartAction::Window:
     case StartAction::FindManual:

@@ -73,9 +73,6 @@ std::string VersionText();
 // The usage, ending in a line feed.
 std::string UsageText();
 
-// The exit status of a command line that is not understood.
-inline constexpr int kExitBadUsage = 2;
-
 // Where a line about a mistake points to: "vorn: unknown option '--bogus';
 // 'vorn --help' lists the options".
 inline constexpr std::string_view kSeeHelp = "'vorn --help' lists the options";

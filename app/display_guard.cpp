@@ -8,6 +8,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "cli/exit_status.h"
+
 namespace vorn::app {
 
 namespace {
@@ -38,7 +40,7 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& mess
         // Qt could not make its platform: no display, no usable plugin.
         std::fwrite(kNoDisplayLine.data(), 1, kNoDisplayLine.size(), stderr);
         std::fflush(stderr);
-        std::_Exit(kExitNoDisplay);
+        std::_Exit(cli::kExitNoDisplay);
     }
     HeldMessages().push_back({type, Copy(context.file), context.line, Copy(context.function),
                               Copy(context.category), message});

@@ -14,7 +14,6 @@ namespace vorn::app {
 inline constexpr std::string_view kNoDisplayLine =
     "vorn: found no display for the calculator window; 'vorn --help' shows what works "
     "without one\n";
-inline constexpr int kExitNoDisplay = 1;
 
 class DisplayGuard {
 public:

@@ -19,6 +19,7 @@
 #include "cli/run.h"
 #include "export/printable_text.h"
 #include "platform/console_companion.h"
+#include "platform/qt_text.h"
 #include "platform/standard_streams.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
@@ -36,7 +37,7 @@ namespace {
 void ToolkitErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg)
         return;
-    const std::string line = vorn::PrintableText(message.simplified().toStdString());
+    const std::string line = vorn::PrintableText(vorn::platform::Utf8(message.simplified()));
     vorn::cli::WriteAll(stderr, "vorn: " + line + "\n");
     if (type == QtFatalMsg)
         std::_Exit(vorn::cli::kExitFailed);

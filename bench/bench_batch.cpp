@@ -4,7 +4,7 @@
 // with std::to_chars, and nothing else (no fields, no names, no layout).
 //
 //   ./build/bench/vorn_bench_batch                       100,000 motors
-//   ./build/bench/vorn_bench_batch --benchmark_filter=Ratio
+//   ./build/bench/vorn_bench_batch --benchmark_filter=OverFloor
 //
 // The target: 100,000 motors in well under a second on one core, within
 // four times the floor; BM_BatchOverFloor fails when the ratio is above 4.

@@ -49,9 +49,9 @@ std::vector<OptionSpec> MakeTable() {
     using G = OptionGroup;
     // clang-format off
     return {
-        {"speed", "VALUE[UNIT]", QuantityHelp(Quantity::Speed, "shaft speed"), "--speed 1750rpm", G::Calculation, &Options::m_speed},
-        {"torque", "VALUE[UNIT]", QuantityHelp(Quantity::Torque, "torque"), "--torque \"10 lb-in\"", G::Calculation, &Options::m_torque},
-        {"power", "VALUE[UNIT]", QuantityHelp(Quantity::Power, "mechanical power"), "--power 1hp", G::Calculation, &Options::m_power},
+        {QuantityName(Quantity::Speed), "VALUE[UNIT]", QuantityHelp(Quantity::Speed, "shaft speed"), "--speed 1750rpm", G::Calculation, &Options::m_speed},
+        {QuantityName(Quantity::Torque), "VALUE[UNIT]", QuantityHelp(Quantity::Torque, "torque"), "--torque \"10 lb-in\"", G::Calculation, &Options::m_torque},
+        {QuantityName(Quantity::Power), "VALUE[UNIT]", QuantityHelp(Quantity::Power, "mechanical power"), "--power 1hp", G::Calculation, &Options::m_power},
         {"notation", "auto|scientific|fixed", "notation of the computed numbers" + dflt(NotationOptionName(p.m_nType)), "--notation fixed", G::Precision, &Options::m_notation},
         {"places", "N", "decimal places of scientific and fixed, 0 to 10" + dflt(std::to_string(p.m_nPlaces)), "--places 2", G::Precision, &Options::m_places},
         {"separators", "on|off", std::string("thousands separators in fixed notation") + dflt(p.m_bCommas ? "on" : "off"), "--separators off", G::Precision, &Options::m_separators},

@@ -8,6 +8,7 @@
 #include "core/estimate.h"
 #include "core/number_format.h"
 #include "export/typed_value.h"
+#include "platform/qt_text.h"
 #include "settings/settings.h"
 
 namespace vorn::cli {
@@ -19,9 +20,7 @@ struct Mistake {
     std::string m_strLine;
 };
 
-std::string Utf8(const QString& text) {
-    return text.toStdString();
-}
+using platform::Utf8;
 
 std::string Quoted(const QString& text) {
     return vorn::Quoted(Utf8(text));
@@ -79,9 +78,6 @@ void Efficiency(const QString& value) {
         throw Mistake{"--efficiency: " + Quoted(value) +
                       " is not a percentage above 0 and at most 100"};
 }
-
-constexpr std::array<Quantity, 3> kQuantities = {Quantity::Speed, Quantity::Torque,
-                                                 Quantity::Power};
 
 const std::optional<QString>& QuantityOption(const Options& o, Quantity q) {
     switch (q) {

@@ -17,7 +17,8 @@
 #include "export/batch.h"
 #include "export/calculation_output.h"
 #include "export/printable_text.h"
-#include "export/typed_value.h"
+#include "export/text.h"
+#include "platform/qt_text.h"
 #include "print/report.h"
 #include "print/report_message.h"
 #include "settings/atomic_file.h"
@@ -28,9 +29,7 @@ namespace vorn::cli {
 
 namespace {
 
-std::string Utf8(const QString& text) {
-    return text.toStdString();
-}
+using platform::Utf8;
 
 // One line on standard error; what someone else wrote in it (a file name, a
 // value, a cell) cannot break it or drive the terminal.
@@ -61,27 +60,27 @@ bool Deliver(const std::optional<NamedFile>& file, const std::string& text, Stre
     if (WriteFileAtomically(file->m_path, text, &error))
         return true;
     // The system's own words for what went wrong (errno's, or Windows').
-    Say(io, "cannot write '" + Utf8(file->m_strName) + "': " + error.message());
+    Say(io, "cannot write " + vorn::Quoted(Utf8(file->m_strName)) + ": " + error.message());
     return false;
 }
 
 std::optional<std::string> ReadWholeFile(const NamedFile& file, Streams& io) {
     std::error_code ec;
     if (std::filesystem::is_directory(file.m_path, ec)) {
-        Say(io, "cannot read '" + Utf8(file.m_strName) + "': " + Reason(EISDIR));
+        Say(io, "cannot read " + vorn::Quoted(Utf8(file.m_strName)) + ": " + Reason(EISDIR));
         return std::nullopt;
     }
     errno = 0;
     std::ifstream in(file.m_path, std::ios::binary);
     if (!in) {
         const int error = errno != 0 ? errno : ENOENT;
-        Say(io, "cannot read '" + Utf8(file.m_strName) + "': " + Reason(error));
+        Say(io, "cannot read " + vorn::Quoted(Utf8(file.m_strName)) + ": " + Reason(error));
         return std::nullopt;
     }
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) {
         const int error = errno != 0 ? errno : EIO;
-        Say(io, "cannot read '" + Utf8(file.m_strName) + "': " + Reason(error));
+        Say(io, "cannot read " + vorn::Quoted(Utf8(file.m_strName)) + ": " + Reason(error));
         return std::nullopt;
     }
     return text;
@@ -92,12 +91,12 @@ std::optional<std::string> ReadWholeFile(const NamedFile& file, Streams& io) {
 bool WriteReport(const Request& r, Streams& io) {
     const std::string name = Utf8(r.m_report->m_strName);
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        Say(io, "cannot make the report '" + name + "' without graphics");
+        Say(io, "cannot make the report " + vorn::Quoted(name) + " without graphics");
         return false;
     }
     QTemporaryDir folder;
     if (!folder.isValid()) {
-        Say(io, "cannot make the report '" + name + "': " + Utf8(folder.errorString()));
+        Say(io, "cannot make the report " + vorn::Quoted(name) + ": " + Utf8(folder.errorString()));
         return false;
     }
     const QString drawn = folder.filePath(QStringLiteral("report.pdf"));
@@ -109,7 +108,8 @@ bool WriteReport(const Request& r, Streams& io) {
     SetReportMessageHook(before);
     QFile file(drawn);
     if (!made || !file.open(QIODevice::ReadOnly)) {
-        Say(io, "cannot make the report '" + name + "': " + (message.empty() ? "no PDF" : message));
+        Say(io, "cannot make the report " + vorn::Quoted(name) + ": " +
+                    (message.empty() ? "no PDF" : message));
         return false;
     }
     const QByteArray bytes = file.readAll();

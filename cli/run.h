@@ -18,12 +18,10 @@
 #include <optional>
 #include <string>
 
+#include "cli/exit_status.h"
 #include "cli/options.h"
 
 namespace vorn::cli {
-
-inline constexpr int kExitFailed = 1;   // a file or a row of a batch failed
-inline constexpr int kExitBadUsage = 2; // an option or its value is wrong
 
 // The streams of one run: standard input read on demand (for --batch -),
 // the two outputs collected, to be written when the run ends.

@@ -14,7 +14,8 @@
 // The figures are the window's: at one of its 19 efficiencies a motor gets
 // the texts of that row of the window's table for the same inputs and
 // precision. Plain C++; the one allocation per motor that matters is its
-// name.
+// name. The heading is read in batch_heading.h, a motor in batch_motor.h,
+// and the table's columns and writers are batch_table.h.
 
 #include <array>
 #include <optional>

@@ -15,8 +15,6 @@ namespace vorn {
 
 namespace {
 
-constexpr std::array<Quantity, 3> kQuantities = {Quantity::Speed, Quantity::Torque,
-                                                 Quantity::Power};
 // The window's note under its list.
 constexpr std::string_view kPerPhaseNote = "Current is per phase, input power and loss are totals.";
 
@@ -73,10 +71,10 @@ bool Given(const CCalcState& s, Quantity quantity) {
 
 // Why the solved quantity has no value: the known one it divides by is 0.
 std::string NotSolvedNote(const CCalcState& s, Quantity solved) {
-    std::string_view zero = "speed";
+    Quantity zero = Quantity::Speed;
     if (solved == Quantity::Speed || (solved == Quantity::Power && s.m_dTorque == 0.0))
-        zero = "torque";
-    return "not solved: the " + std::string(zero) + " is 0";
+        zero = Quantity::Torque;
+    return "not solved: the " + std::string(QuantityName(zero)) + " is 0";
 }
 
 std::string_view SupplyCaption(SupplyType supply) {
@@ -106,8 +104,7 @@ std::vector<std::vector<std::string>> QuantityRows(const CCalcState& s) {
         if (!Known(s, q))
             continue;
         const QuantityView view = View(s, q);
-        std::string name(QuantityName(q));
-        name.front() = static_cast<char>(name.front() - 'a' + 'A');
+        const std::string name(QuantityTitle(q));
         if (Unsolved(s, q)) {
             rows.push_back({name, "", "", NotSolvedNote(s, q)});
             continue;

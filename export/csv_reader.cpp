@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "export/text.h"
+
 namespace vorn {
 
 namespace {
@@ -20,12 +22,8 @@ std::size_t FieldEnd(std::string_view text, std::size_t from, char separator) {
     return from;
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
 bool Blank(const std::string& field) {
-    return field.find_first_not_of(" \t") == std::string::npos;
+    return TrimBlanks(field).empty();
 }
 
 } // namespace

@@ -17,23 +17,10 @@
 #include <string_view>
 #include <variant>
 
-#include "core/units.h"
+#include "export/quantity.h"
+#include "export/text.h"
 
 namespace vorn {
-
-enum class Quantity { Speed, Torque, Power };
-
-// "speed", "torque", "power".
-std::string_view QuantityName(Quantity quantity);
-// The units of the quantity as the window names them, in the order of its
-// radio group: "rpm, rad/s".
-std::string UnitList(Quantity quantity);
-// The unit's name without brackets: "lb-in". Empty outside the table.
-std::string_view UnitName(Quantity quantity, int unit);
-// The unit named, in any case ("LB-IN", "hp"); -1 for none.
-int FindUnit(Quantity quantity, std::string_view name);
-// The unit of the quantity that a first start of the window selects.
-int FirstStartUnit(Quantity quantity);
 
 struct ReadFailure {
     std::string m_strReason;
@@ -57,18 +44,5 @@ struct TypedQuantity {
     bool m_bUnitTyped = false;
 };
 ReadResult<TypedQuantity> ReadQuantity(std::string_view text, Quantity quantity, int defaultUnit);
-
-// The same word in any case of its ASCII letters: "HP" and "hp", "V" and
-// "v"; units and supplies are named so.
-bool SameWord(std::string_view a, std::string_view b);
-
-// The text without blanks (spaces and tabs) at either end.
-std::string_view TrimBlanks(std::string_view text);
-
-// An ASCII letter in lower case; any other byte as it is.
-char LowerAscii(char c);
-
-// The text in single quotes, as the messages name what was given.
-std::string Quoted(std::string_view text);
 
 } // namespace vorn

@@ -222,17 +222,15 @@ TEST(CommandLine, AnswersHelpAndVersionOnStandardOutputAndMistakesOnStandardErro
     const AnswerCase cases[] = {
         {"help", StartAction::Help, "", "", 0, UsageText(), ""},
         {"version", StartAction::Version, "", "", 0, version, ""},
-        {"unknown option", StartAction::BadArgument, "--bogus", "", kExitBadUsage, "",
+        {"unknown option", StartAction::BadArgument, "--bogus", "", 2, "",
          "vorn: unknown option '--bogus'; 'vorn --help' lists the options\n"},
-        {"misused option", StartAction::BadArgument, "--speed", "needs a value", kExitBadUsage, "",
+        {"misused option", StartAction::BadArgument, "--speed", "needs a value", 2, "",
          "vorn: option '--speed' needs a value; 'vorn --help' lists the options\n"},
-        {"repeated option", StartAction::BadArgument, "--speed", "is given more than once",
-         kExitBadUsage, "",
+        {"repeated option", StartAction::BadArgument, "--speed", "is given more than once", 2, "",
          "vorn: option '--speed' is given more than once; 'vorn --help' lists the options\n"},
-        {"unexpected argument", StartAction::BadArgument, "motor.ini", "", kExitBadUsage, "",
+        {"unexpected argument", StartAction::BadArgument, "motor.ini", "", 2, "",
          "vorn: unexpected argument 'motor.ini'; 'vorn --help' lists the options\n"},
-        {"an argument that does not print", StartAction::BadArgument, "a\nb\x1B[2J", "",
-         kExitBadUsage, "",
+        {"an argument that does not print", StartAction::BadArgument, "a\nb\x1B[2J", "", 2, "",
          "vorn: unexpected argument 'a\\x0Ab\\x1B[2J'; 'vorn --help' lists the options\n"},
         {"the window is no answer", StartAction::Window, "", "", 0, "", ""},
         {"nor is the manual check", StartAction::FindManual, "", "", 0, "", ""},
@@ -244,7 +242,6 @@ TEST(CommandLine, AnswersHelpAndVersionOnStandardOutputAndMistakesOnStandardErro
         EXPECT_EQ(answered.m_strOut, c.m_strOut) << c.m_szName;
         EXPECT_EQ(answered.m_strErr, c.m_strErr) << c.m_szName;
     }
-    EXPECT_NE(kExitBadUsage, 0);
 }
 
 TEST(CommandLine, UsageNamesEveryOptionItReads) {

@@ -106,34 +106,34 @@ TEST_F(Program, OptionsAnswerOnTheTerminalAndOpenNoWindow) {
         {"short help", {"-h"}, 0, usage, ""},
         {"unknown option",
          {"--bogus"},
-         kExitBadUsage,
+         2,
          "",
          "vorn: unknown option '--bogus'; 'vorn --help' lists the options\n"},
         {"unknown beside help",
          {"--help", "--bogus"},
-         kExitBadUsage,
+         2,
          "",
          "vorn: unknown option '--bogus'; 'vorn --help' lists the options\n"},
         {"a file name",
          {"motor.ini"},
-         kExitBadUsage,
+         2,
          "",
          "vorn: unexpected argument 'motor.ini'; 'vorn --help' lists the options\n"},
         {"a value missing",
          {"--power"},
-         kExitBadUsage,
+         2,
          "",
          "vorn: option '--power' needs a value; 'vorn --help' lists the options\n"},
         {"an option twice",
          {"--power", "1", "--power=2"},
-         kExitBadUsage,
+         2,
          "",
          "vorn: option '--power' is given more than once; 'vorn --help' lists the options\n"},
         // Qt takes its own options out first.
         {"after a Qt option", {"-platform", "offscreen", "--version"}, 0, version, ""},
         {"unknown after a Qt option",
          {"-platform", "offscreen", "-x"},
-         kExitBadUsage,
+         2,
          "",
          "vorn: unknown option '-x'; 'vorn --help' lists the options\n"},
     };
@@ -164,7 +164,7 @@ TEST_F(Program, AnswersNeedNoDisplay) {
          {QStringList{"--bogus"}, QStringList{"-style", "fusion", "-x"}}) {
         const Outcome run = Start(line);
         ASSERT_TRUE(run.m_bEnded) << line.join(' ').toStdString();
-        EXPECT_EQ(run.m_nStatus, kExitBadUsage) << run.m_err.toStdString();
+        EXPECT_EQ(run.m_nStatus, 2) << run.m_err.toStdString();
         EXPECT_TRUE(run.m_err.startsWith("vorn: unknown option")) << run.m_err.toStdString();
         EXPECT_EQ(run.m_err.count('\n'), 1) << run.m_err.toStdString();
     }
@@ -176,7 +176,7 @@ TEST_F(Program, WithoutADisplayTheWindowSaysSoInOneLine) {
         const Outcome run = Start(line);
         ASSERT_TRUE(run.m_bEnded);
         // Not Qt's abort (134) with its plugin message, but one line.
-        EXPECT_EQ(run.m_nStatus, kExitNoDisplay) << line.join(' ').toStdString();
+        EXPECT_EQ(run.m_nStatus, 1) << line.join(' ').toStdString();
         EXPECT_EQ(run.m_err.toStdString(), kNoDisplayLine);
         EXPECT_EQ(run.m_out, "");
     }
@@ -225,7 +225,7 @@ TEST_F(Program, TheCalculatorAnswersWithoutAWindowOrADisplay) {
     // A mistake: one line, status 2, nothing on standard output.
     const Outcome mistake = Start({"--power", "1 PS"});
     ASSERT_TRUE(mistake.m_bEnded);
-    EXPECT_EQ(mistake.m_nStatus, kExitBadUsage);
+    EXPECT_EQ(mistake.m_nStatus, 2);
     EXPECT_EQ(mistake.m_err, "vorn: --power: 'PS' is not a power unit (W, kW, hp)\n");
     EXPECT_EQ(mistake.m_out, "");
 

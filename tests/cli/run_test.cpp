@@ -184,7 +184,7 @@ TEST(Run, EveryMistakeIsOneLineWithStatusTwoAndNoAnswer) {
     };
     for (const auto& c : cases) {
         const Outcome run = RunWith(c.m_options, "power\n1\n");
-        EXPECT_EQ(run.m_nStatus, kExitBadUsage) << c.m_name;
+        EXPECT_EQ(run.m_nStatus, 2) << c.m_name;
         EXPECT_EQ(run.m_strErr, "vorn: " + std::string(c.m_line) + "\n") << c.m_name;
         EXPECT_EQ(run.m_strOut, "") << c.m_name;
     }
@@ -264,7 +264,7 @@ TEST_F(Settings, ABatchTakesTheStoredVoltageAndPowerFactorOfEachRowsSupply) {
 
     // A first start keeps no voltage.
     const Outcome first = RunWith(options, motors);
-    EXPECT_EQ(first.m_nStatus, kExitFailed);
+    EXPECT_EQ(first.m_nStatus, 1);
     EXPECT_EQ(first.m_strErr.find("vorn: standard input: line 2: no voltage"), 0u)
         << first.m_strErr;
 
@@ -273,7 +273,7 @@ TEST_F(Settings, ABatchTakesTheStoredVoltageAndPowerFactorOfEachRowsSupply) {
     // stored.
     options.m_bUseSettings = true;
     const Outcome kept = RunWith(options, motors);
-    EXPECT_EQ(kept.m_nStatus, kExitFailed);
+    EXPECT_EQ(kept.m_nStatus, 1);
     EXPECT_EQ(kept.m_strErr, "vorn: standard input: line 4: voltage (the settings' value for 1 "
                              "Ph AC): '230x' is not a number\n");
     const test::Records table = test::ReadCsv(kept.m_strOut);
@@ -311,7 +311,7 @@ TEST_F(Files, OutputIsWrittenWholeOrNotAtAll) {
     const QString missing = Name("missing/estimate.json");
     const Outcome failed =
         RunWith(Opts({{&O::m_power, "1"}, {&O::m_format, "json"}, {&O::m_output, missing}}));
-    EXPECT_EQ(failed.m_nStatus, kExitFailed);
+    EXPECT_EQ(failed.m_nStatus, 1);
     EXPECT_EQ(failed.m_strErr,
               "vorn: cannot write '" + missing.toStdString() + "': " + kNoFolder + "\n");
     EXPECT_EQ(failed.m_strOut, "");
@@ -349,7 +349,7 @@ TEST_F(Files, AnOutputThatIsTheBatchsOwnFileIsRefusedBeforeAnythingIsWritten) {
                                           {&O::m_format, "csv"},
                                           {&O::m_output, QString::fromStdString(c.m_output)}}));
         if (c.m_bRefused) {
-            EXPECT_EQ(run.m_nStatus, kExitBadUsage) << c.m_name;
+            EXPECT_EQ(run.m_nStatus, 2) << c.m_name;
             EXPECT_EQ(run.m_strErr, "vorn: --output: '" + c.m_output +
                                         "' is the file of --batch; write the answer to another "
                                         "file\n")
@@ -383,7 +383,7 @@ TEST_F(Files, AFailedRunLeavesTheOutputFileAsItWas) {
     // The good rows go to the terminal, and the file stays.
     std::ofstream(Path("table.csv"), std::ios::binary) << "old";
     const Outcome kept = RunWith(batch);
-    EXPECT_EQ(kept.m_nStatus, kExitFailed);
+    EXPECT_EQ(kept.m_nStatus, 1);
     EXPECT_EQ(kept.m_strErr, rowError + "vorn: '" + table +
                                  "' is left as it was; --skip-bad-rows writes the good rows to "
                                  "it\n");
@@ -393,7 +393,7 @@ TEST_F(Files, AFailedRunLeavesTheOutputFileAsItWas) {
     // Asked for, the good rows go to the file, and the status still says
     // that rows failed.
     const Outcome skipped = RunWith(SkippingBadRows(batch));
-    EXPECT_EQ(skipped.m_nStatus, kExitFailed);
+    EXPECT_EQ(skipped.m_nStatus, 1);
     EXPECT_EQ(skipped.m_strErr, rowError);
     EXPECT_EQ(skipped.m_strOut, "");
     EXPECT_EQ(ReadFile(Path("table.csv")), kept.m_strOut);
@@ -403,7 +403,7 @@ TEST_F(Files, AFailedRunLeavesTheOutputFileAsItWas) {
     const QString missing = Name("missing/report.pdf");
     const Outcome report = RunWith(
         Opts({{&O::m_power, "1"}, {&O::m_report, missing}, {&O::m_output, Name("answer.txt")}}));
-    EXPECT_EQ(report.m_nStatus, kExitFailed);
+    EXPECT_EQ(report.m_nStatus, 1);
     EXPECT_EQ(report.m_strErr, "vorn: cannot write '" + missing.toStdString() + "': " + kNoFolder +
                                    "\nvorn: '" + Name("answer.txt").toStdString() +
                                    "' is left as it was\n");
@@ -444,7 +444,7 @@ TEST_F(Files, ABatchFromAFileOrStandardInputWithItsBadRowsNamed) {
     Options options =
         Opts({{&O::m_batch, Name("motors.csv")}, {&O::m_voltage, "24"}, {&O::m_format, "csv"}});
     const Outcome fromFile = RunWith(options);
-    EXPECT_EQ(fromFile.m_nStatus, kExitFailed);
+    EXPECT_EQ(fromFile.m_nStatus, 1);
     EXPECT_EQ(fromFile.m_strErr, "vorn: " + Name("motors.csv").toStdString() +
                                      ": line 3: power: 'x' does not start with a number\n");
     const test::Records table = test::ReadCsv(fromFile.m_strOut);
@@ -457,7 +457,7 @@ TEST_F(Files, ABatchFromAFileOrStandardInputWithItsBadRowsNamed) {
     EXPECT_EQ(fromInput.m_nStatus, 0) << fromInput.m_strErr;
     EXPECT_EQ(test::ReadCsv(fromInput.m_strOut)[1], table[1]);
     const Outcome badInput = RunWith(options, "");
-    EXPECT_EQ(badInput.m_nStatus, kExitFailed);
+    EXPECT_EQ(badInput.m_nStatus, 1);
     EXPECT_EQ(badInput.m_strErr.substr(0, 32), "vorn: standard input: no heading");
     const Outcome noInput = RunWith(options, std::nullopt);
     EXPECT_EQ(noInput.m_strErr, "vorn: cannot read standard input\n");
@@ -465,7 +465,7 @@ TEST_F(Files, ABatchFromAFileOrStandardInputWithItsBadRowsNamed) {
     for (const char* name : {"absent.csv", ""}) {
         options.m_batch = Name(name);
         const Outcome unreadable = RunWith(options);
-        EXPECT_EQ(unreadable.m_nStatus, kExitFailed) << name;
+        EXPECT_EQ(unreadable.m_nStatus, 1) << name;
         EXPECT_EQ(unreadable.m_strErr,
                   "vorn: cannot read '" + Name(name).toStdString() +
                       "': " + (*name ? "No such file or directory" : "Is a directory") + "\n");
@@ -500,7 +500,7 @@ TEST_F(Files, AUtf16FileOrOneWithControlBytesIsRefusedInOnePrintableLine) {
     };
     for (const auto& c : cases) {
         const Outcome run = RunWith(Opts({{&O::m_batch, Name(c.m_file)}, {&O::m_voltage, "24"}}));
-        EXPECT_EQ(run.m_nStatus, kExitFailed) << c.m_file;
+        EXPECT_EQ(run.m_nStatus, 1) << c.m_file;
         EXPECT_EQ(run.m_strErr, "vorn: " + Name(c.m_file).toStdString() + ": " + c.m_error + "\n");
         EXPECT_EQ(run.m_strOut, "");
     }
@@ -550,7 +550,7 @@ TEST_F(Files, TheReportIsThePrintedPageAsAPdfFile) {
     options.m_report = missing;
     options.m_format.reset();
     const Outcome failed = RunWith(options);
-    EXPECT_EQ(failed.m_nStatus, kExitFailed);
+    EXPECT_EQ(failed.m_nStatus, 1);
     EXPECT_EQ(failed.m_strErr,
               "vorn: cannot write '" + missing.toStdString() + "': " + kNoFolder + "\n");
     EXPECT_EQ(FilesIn(Path("")), (std::vector<std::string>{"fan.pdf", "pump.pdf"}));

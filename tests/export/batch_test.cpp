@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonValue>
 
 #include "core/calc_state.h"
 #include "export/batch.h"
@@ -463,6 +465,154 @@ TEST(Batch, CountsAreIntegersAndTotalsAreWrittenWhole) {
             << n.m_total << "\n"
             << last;
     }
+}
+
+// The JSON text of the number after the last `"key": `: Qt reads "1e+05"
+// and "100000" alike, so a count's digits are looked at as written.
+std::string NumberAfter(const std::string& json, const std::string& key) {
+    const std::size_t at = json.rfind("\"" + key + "\": ");
+    if (at == std::string::npos)
+        return {};
+    const std::size_t from = at + key.size() + 4;
+    return json.substr(from, json.find_first_of(",}\n", from) - from);
+}
+
+TEST(Batch, AHundredThousandMotorsInJsonSumToTheirTotals) {
+    // Figures of every size, each row written with three places.
+    constexpr int kMotors = 100000;
+    std::string csv = "name,power,voltage,efficiency\n";
+    for (int i = 0; i < kMotors; ++i)
+        csv.append("m")
+            .append(std::to_string(i))
+            .append(",")
+            .append(std::to_string(5000 + (i % 997) * 7.3))
+            .append(",480,")
+            .append(std::to_string(70 + i % 27))
+            .append("\n");
+    BatchDefaults defaults;
+    defaults.m_precision = {PrecisionType::Fixed, 3, false};
+    const BatchResult result = RunBatch(csv, defaults, OutputFormat::Json);
+    ASSERT_TRUE(result.m_errors.empty());
+
+    QJsonParseError error;
+    const QJsonObject o =
+        QJsonDocument::fromJson(QByteArray::fromStdString(result.m_strOutput), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+
+    // The counts as integers, never "1e+05".
+    const QJsonObject totals = o["totals"].toObject();
+    EXPECT_EQ(totals["motors"].toInteger(), 100000);
+    EXPECT_EQ(totals["motors_with_cost"].toInteger(), 100000);
+    EXPECT_EQ(o["failed_rows"].toInteger(), 0);
+    const QJsonArray motors = o["motors"].toArray();
+    ASSERT_EQ(motors.size(), kMotors);
+    EXPECT_EQ(motors.last().toObject()["line"].toInteger(), 100001);
+    const std::string& json = result.m_strOutput;
+    EXPECT_EQ(NumberAfter(json, "motors"), "100000");
+    EXPECT_EQ(NumberAfter(json, "motors_with_cost"), "100000");
+    EXPECT_EQ(NumberAfter(json, "line"), "100001");
+    EXPECT_EQ(NumberAfter(json, "failed_rows"), "0");
+
+    // Each row is its figure rounded to its places: the sum of the rows is
+    // the total within half a last place a row.
+    const struct {
+        const char* m_key;
+        double m_halfPlace;
+    } sums[] = {
+        {"power_in", 0.0005},
+        {"loss", 0.0005},
+        {"energy", 0.0005},
+        {"cost", 0.005}, // dollars and cents
+    };
+    for (const auto& s : sums) {
+        double sum = 0;
+        for (const QJsonValue& motor : motors)
+            sum += motor.toObject()[s.m_key].toDouble();
+        ASSERT_TRUE(totals[s.m_key].isDouble()) << s.m_key;
+        const double total = totals[s.m_key].toDouble();
+        EXPECT_GT(total, 0) << s.m_key;
+        EXPECT_NEAR(sum, total, kMotors * s.m_halfPlace) << s.m_key;
+    }
+}
+
+TEST(Batch, TheTextCsvAndJsonFormsAgreeColumnByColumn) {
+    // One motor: 1,750 rpm at 10 lb-in from 24 V DC at 85 %, the window's
+    // first schedule (2,000 hours at $.10).
+    const std::string csv = "name,speed,torque,power,voltage,efficiency\n"
+                            "Fan 1,1750,10lb-in,,24,85\n";
+    const struct {
+        const char* m_title; // text and CSV
+        const char* m_key;   // JSON
+        const char* m_text;  // as the terminal shows it
+        const char* m_csv;
+        QJsonValue m_json;
+        const char* m_unit; // JSON's units; nullptr: none
+    } columns[] = {
+        {"Name", "name", "Fan 1", "Fan 1", "Fan 1", nullptr},
+        {"Solved", "solved", "power", "power", "power", nullptr},
+        {"Speed (rpm)", "speed", "1,750", "1750", 1750, "rpm"},
+        {"Torque (lb-in)", "torque", "10", "10", 10, "lb-in"},
+        {"Power (W)", "power", "207.0555", "207.0555", 207.0555, "W"},
+        {"Eff (%)", "efficiency", "85", "85", 85, "%"},
+        {"Power In (Watts)", "power_in", "243.5947", "243.5947", 243.5947, "W"},
+        {"Current (Amps)", "current", "10.1498", "10.1498", 10.1498, "A"},
+        {"Loss (Watts)", "loss", "36.5392", "36.5392", 36.5392, "W"},
+        {"Energy (kWh/yr)", "energy", "487.1894", "487.1894", 487.1894, "kWh/yr"},
+        {"Cost ($/yr)", "cost", "$48.72", "48.72", 48.72, "$/yr"},
+        {"Note", "cost_note", "", "", QJsonValue::Null, nullptr},
+    };
+
+    // The text: columns apart by two blanks or more; the row ends at its
+    // last cell.
+    const auto split = [](std::string_view line) {
+        std::vector<std::string> cells;
+        while (!line.empty()) {
+            const std::size_t gap = line.find("  ");
+            cells.emplace_back(line.substr(0, gap));
+            if (gap == std::string_view::npos)
+                break;
+            line = line.substr(line.find_first_not_of(' ', gap));
+        }
+        return cells;
+    };
+    const std::string text = RunBatch(csv, {}, OutputFormat::Text).m_strOutput;
+    const std::size_t firstEnd = text.find('\n');
+    const std::vector<std::string> textTitles = split(text.substr(0, firstEnd));
+    const std::vector<std::string> textRow =
+        split(text.substr(firstEnd + 1, text.find('\n', firstEnd + 1) - firstEnd - 1));
+
+    const Records records = Table(RunBatch(csv, {}, OutputFormat::Csv));
+    ASSERT_EQ(records.size(), 3u);
+
+    const QJsonObject o =
+        QJsonDocument::fromJson(
+            QByteArray::fromStdString(RunBatch(csv, {}, OutputFormat::Json).m_strOutput))
+            .object();
+    const QJsonObject motor = o["motors"].toArray()[0].toObject();
+    const QJsonObject units = o["units"].toObject();
+
+    ASSERT_EQ(textTitles.size(), std::size(columns));
+    ASSERT_EQ(records[0].size(), std::size(columns));
+    EXPECT_EQ(motor.size(), static_cast<qsizetype>(std::size(columns)) + 1); // and "line"
+    for (const auto& c : columns) {
+        SCOPED_TRACE(c.m_title);
+        const auto at = [&c](const std::vector<std::string>& titles) {
+            return static_cast<std::size_t>(std::find(titles.begin(), titles.end(), c.m_title) -
+                                            titles.begin());
+        };
+        const std::size_t t = at(textTitles);
+        ASSERT_LT(t, textTitles.size());
+        EXPECT_EQ(t < textRow.size() ? textRow[t] : std::string(), c.m_text);
+        const std::size_t f = at(records[0]);
+        ASSERT_LT(f, records[0].size());
+        EXPECT_EQ(records[1][f], c.m_csv);
+        EXPECT_EQ(motor[c.m_key], c.m_json);
+        if (c.m_unit)
+            EXPECT_EQ(units[c.m_key].toString().toStdString(), c.m_unit);
+        else
+            EXPECT_FALSE(units.contains(c.m_key));
+    }
+    EXPECT_EQ(units.size(), 9);
 }
 
 TEST(Batch, ASemicolonFileReadsItsDecimalCommasAndRefusesWhatItCannotTell) {

@@ -154,14 +154,16 @@ TEST(CalculationOutput, AQuantityThatCannotBeSolvedHasNoFigureInAnyForm) {
         const char* m_torque;
         const char* m_power;
         Quantity m_nSolved;
+        const char* m_solved; // its key in JSON
+        const char* m_title;  // its name in the text and CSV
         const char* m_note;
     } cases[] = {
         {"torque at no speed", CalcMode::SpeedAndPower, "0", nullptr, "1", Quantity::Torque,
-         "not solved: the speed is 0"},
+         "torque", "Torque", "not solved: the speed is 0"},
         {"speed at no torque", CalcMode::TorqueAndPower, nullptr, "0", "1", Quantity::Speed,
-         "not solved: the torque is 0"},
+         "speed", "Speed", "not solved: the torque is 0"},
         {"power at no torque", CalcMode::SpeedAndTorque, "1750", "0", nullptr, Quantity::Power,
-         "not solved: the torque is 0"},
+         "power", "Power", "not solved: the torque is 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.m_name);
@@ -173,9 +175,8 @@ TEST(CalculationOutput, AQuantityThatCannotBeSolvedHasNoFigureInAnyForm) {
             s.OnTorqueEdited(c.m_torque);
         if (c.m_power)
             s.OnPowerEdited(c.m_power);
-        const std::string solved(QuantityName(c.m_nSolved));
-        std::string title = solved;
-        title[0] = static_cast<char>(title[0] - 'a' + 'A');
+        const std::string solved = c.m_solved;
+        const std::string title = c.m_title;
 
         // JSON: every unit null, and why once.
         const QJsonObject o = Parsed(CalculationJson(s, {}));

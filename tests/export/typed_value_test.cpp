@@ -17,22 +17,22 @@ TEST(ReadQuantity, ANumberAndAUnitOfTheQuantityWithOrWithoutABlank) {
         const char* m_text;
         double m_value;
         const char* m_number;
-        int m_unit;
+        const char* m_unit; // as the window names it
         bool m_typed;
     } cases[] = {
-        {"no blank", Quantity::Speed, "1750rpm", 1750, "1750", 0, true},
-        {"a blank", Quantity::Speed, "100 rad/s", 100, "100", 1, true},
-        {"any case", Quantity::Power, "1 HP", 1, "1", 2, true},
-        {"milli newton-metre", Quantity::Torque, "5mn-m", 5, "5", 6, true},
-        {"newton-metre", Quantity::Torque, "5 N-M", 5, "5", 8, true},
-        {"newton-centimetre", Quantity::Torque, "5n-cm", 5, "5", 7, true},
-        {"kilowatt", Quantity::Power, "2.2kW", 2.2, "2.2", 1, true},
-        {"watt", Quantity::Power, "2.2 w", 2.2, "2.2", 0, true},
-        {"exponent", Quantity::Torque, "1.5e3 g-cm", 1500, "1.5e3", 3, true},
-        {"negative", Quantity::Torque, "-10 lb-ft", -10, "-10", 2, true},
-        {"blanks around", Quantity::Speed, "  1750 rpm ", 1750, "1750", 0, true},
-        {"no unit takes the default", Quantity::Torque, "10", 10, "10", 1, false},
-        {"a point alone", Quantity::Power, ".5", 0.5, ".5", 0, false},
+        {"no blank", Quantity::Speed, "1750rpm", 1750, "1750", "rpm", true},
+        {"a blank", Quantity::Speed, "100 rad/s", 100, "100", "rad/s", true},
+        {"any case", Quantity::Power, "1 HP", 1, "1", "hp", true},
+        {"milli newton-metre", Quantity::Torque, "5mn-m", 5, "5", "mN-m", true},
+        {"newton-metre", Quantity::Torque, "5 N-M", 5, "5", "N-m", true},
+        {"newton-centimetre", Quantity::Torque, "5n-cm", 5, "5", "N-cm", true},
+        {"kilowatt", Quantity::Power, "2.2kW", 2.2, "2.2", "kW", true},
+        {"watt", Quantity::Power, "2.2 w", 2.2, "2.2", "W", true},
+        {"exponent", Quantity::Torque, "1.5e3 g-cm", 1500, "1.5e3", "g-cm", true},
+        {"negative", Quantity::Torque, "-10 lb-ft", -10, "-10", "lb-ft", true},
+        {"blanks around", Quantity::Speed, "  1750 rpm ", 1750, "1750", "rpm", true},
+        {"no unit takes the default", Quantity::Torque, "10", 10, "10", "lb-in", false},
+        {"a point alone", Quantity::Power, ".5", 0.5, ".5", "W", false},
     };
     for (const auto& c : cases) {
         const auto read = ReadQuantity(c.m_text, c.m_quantity, FirstStartUnit(c.m_quantity));
@@ -40,7 +40,7 @@ TEST(ReadQuantity, ANumberAndAUnitOfTheQuantityWithOrWithoutABlank) {
         ASSERT_NE(typed, nullptr) << c.m_name << ": " << std::get<ReadFailure>(read).m_strReason;
         EXPECT_EQ(typed->m_dValue, c.m_value) << c.m_name;
         EXPECT_EQ(typed->m_strNumber, c.m_number) << c.m_name;
-        EXPECT_EQ(typed->m_nUnit, c.m_unit) << c.m_name;
+        EXPECT_EQ(UnitName(c.m_quantity, typed->m_nUnit), c.m_unit) << c.m_name;
         EXPECT_EQ(typed->m_bUnitTyped, c.m_typed) << c.m_name;
     }
 }
@@ -99,7 +99,7 @@ TEST(Units, NamesAndTheFirstStartUnits) {
     EXPECT_EQ(UnitName(Quantity::Speed, FirstStartUnit(Quantity::Speed)), "rpm");
     EXPECT_EQ(UnitName(Quantity::Power, FirstStartUnit(Quantity::Power)), "W");
     EXPECT_EQ(UnitName(Quantity::Power, 3), "");
-    EXPECT_EQ(FindUnit(Quantity::Power, "Kw"), 1);
+    EXPECT_EQ(UnitName(Quantity::Power, FindUnit(Quantity::Power, "Kw")), "kW");
     EXPECT_EQ(FindUnit(Quantity::Power, "rpm"), -1);
 }
 

@@ -39,7 +39,7 @@ std::string Run(const CommandExample& example) {
     const std::string input(example.m_strInput);
     io.m_readInput = [input] { return std::optional<std::string>(input); };
     const int status = line.m_action == app::StartAction::Calculate ? cli::Run(line.m_options, io)
-                                                                    : app::kExitBadUsage;
+                                                                    : cli::kExitBadUsage;
     std::string block = "\n```\n" + command + "\n" + WithoutCarriageReturns(io.m_strOut) +
                         WithoutCarriageReturns(io.m_strErr);
     if (status != 0)
