@@ -19,7 +19,9 @@
 #include "cli/run.h"
 #include "export/printable_text.h"
 #include "platform/console_companion.h"
+#include "platform/extra_fonts.h"
 #include "platform/qt_text.h"
+#include "platform/session_bus.h"
 #include "platform/standard_streams.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
@@ -105,6 +107,11 @@ int main(int argc, char* argv[]) {
     if (line.m_action == StartAction::FindManual)
         return vorn::app::PrintManualPath();
 
+    {
+        // The fonts load while the session bus connects.
+        const vorn::platform::SessionBusWarmUp bus;
+        vorn::platform::LoadExtraFonts();
+    }
     const std::filesystem::path path = vorn::SettingsFilePath();
     vorn::CreateSettingsFolder(path);
     vorn::SettingsFile settings(path);
