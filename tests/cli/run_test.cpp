@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <string_view>
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -63,6 +65,17 @@ std::vector<std::string> FilesIn(const fs::path& folder) {
 // What the system says of a file in a folder that is not there.
 const std::string kNoFolder =
     faults::kWindows ? "The system cannot find the path specified." : "No such file or directory";
+
+// The messages as Windows words them: Wine, where the Windows tests run,
+// has words of its own for the same error.
+std::string InWindowsWords(std::string text) {
+    constexpr std::string_view wine = "Path not found";
+    if (faults::kWindows)
+        for (std::size_t at = text.find(wine); at != std::string::npos;
+             at = text.find(wine, at + kNoFolder.size()))
+            text.replace(at, wine.size(), kNoFolder);
+    return text;
+}
 
 Options SkippingBadRows(Options options) {
     options.m_bSkipBadRows = true;
@@ -312,7 +325,7 @@ TEST_F(Files, OutputIsWrittenWholeOrNotAtAll) {
     const Outcome failed =
         RunWith(Opts({{&O::m_power, "1"}, {&O::m_format, "json"}, {&O::m_output, missing}}));
     EXPECT_EQ(failed.m_nStatus, 1);
-    EXPECT_EQ(failed.m_strErr,
+    EXPECT_EQ(InWindowsWords(failed.m_strErr),
               "vorn: cannot write '" + missing.toStdString() + "': " + kNoFolder + "\n");
     EXPECT_EQ(failed.m_strOut, "");
     EXPECT_EQ(FilesIn(Path("")), std::vector<std::string>{"estimate.csv"});
@@ -404,9 +417,9 @@ TEST_F(Files, AFailedRunLeavesTheOutputFileAsItWas) {
     const Outcome report = RunWith(
         Opts({{&O::m_power, "1"}, {&O::m_report, missing}, {&O::m_output, Name("answer.txt")}}));
     EXPECT_EQ(report.m_nStatus, 1);
-    EXPECT_EQ(report.m_strErr, "vorn: cannot write '" + missing.toStdString() + "': " + kNoFolder +
-                                   "\nvorn: '" + Name("answer.txt").toStdString() +
-                                   "' is left as it was\n");
+    EXPECT_EQ(InWindowsWords(report.m_strErr),
+              "vorn: cannot write '" + missing.toStdString() + "': " + kNoFolder + "\nvorn: '" +
+                  Name("answer.txt").toStdString() + "' is left as it was\n");
     EXPECT_TRUE(report.m_strOut.starts_with("Unit Conversion Only\n")) << report.m_strOut;
     EXPECT_EQ(ReadFile(Path("answer.txt")), "old");
 }
@@ -551,7 +564,7 @@ TEST_F(Files, TheReportIsThePrintedPageAsAPdfFile) {
     options.m_format.reset();
     const Outcome failed = RunWith(options);
     EXPECT_EQ(failed.m_nStatus, 1);
-    EXPECT_EQ(failed.m_strErr,
+    EXPECT_EQ(InWindowsWords(failed.m_strErr),
               "vorn: cannot write '" + missing.toStdString() + "': " + kNoFolder + "\n");
     EXPECT_EQ(FilesIn(Path("")), (std::vector<std::string>{"fan.pdf", "pump.pdf"}));
     if (!readable)
