@@ -8,19 +8,11 @@
 #include <system_error>
 #include <variant>
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QGuiApplication>
-#include <QTemporaryDir>
-
 #include "cli/request.h"
 #include "export/batch.h"
 #include "export/calculation_output.h"
 #include "export/printable_text.h"
 #include "export/text.h"
-#include "platform/qt_text.h"
-#include "print/report.h"
-#include "print/report_message.h"
 #include "settings/atomic_file.h"
 #include "settings/file_system.h"
 #include "settings/settings_path.h"
@@ -28,8 +20,6 @@
 namespace vorn::cli {
 
 namespace {
-
-using platform::Utf8;
 
 // One line on standard error; what someone else wrote in it (a file name, a
 // value, a cell) cannot break it or drive the terminal.
@@ -47,7 +37,7 @@ void DeliverBeside(const std::optional<NamedFile>& file, const std::string& text
                    std::string_view why = {}) {
     io.m_strOut += text;
     if (file)
-        Say(io, vorn::Quoted(Utf8(file->m_strName)) + " is left as it was" + std::string(why));
+        Say(io, vorn::Quoted(file->m_strName) + " is left as it was" + std::string(why));
 }
 
 // The text to the named file, replaced whole, or to standard output.
@@ -60,60 +50,46 @@ bool Deliver(const std::optional<NamedFile>& file, const std::string& text, Stre
     if (WriteFileAtomically(file->m_path, text, &error))
         return true;
     // The system's own words for what went wrong (errno's, or Windows').
-    Say(io, "cannot write " + vorn::Quoted(Utf8(file->m_strName)) + ": " + error.message());
+    Say(io, "cannot write " + vorn::Quoted(file->m_strName) + ": " + error.message());
     return false;
 }
 
 std::optional<std::string> ReadWholeFile(const NamedFile& file, Streams& io) {
     std::error_code ec;
     if (std::filesystem::is_directory(file.m_path, ec)) {
-        Say(io, "cannot read " + vorn::Quoted(Utf8(file.m_strName)) + ": " + Reason(EISDIR));
+        Say(io, "cannot read " + vorn::Quoted(file.m_strName) + ": " + Reason(EISDIR));
         return std::nullopt;
     }
     errno = 0;
     std::ifstream in(file.m_path, std::ios::binary);
     if (!in) {
         const int error = errno != 0 ? errno : ENOENT;
-        Say(io, "cannot read " + vorn::Quoted(Utf8(file.m_strName)) + ": " + Reason(error));
+        Say(io, "cannot read " + vorn::Quoted(file.m_strName) + ": " + Reason(error));
         return std::nullopt;
     }
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) {
         const int error = errno != 0 ? errno : EIO;
-        Say(io, "cannot read " + vorn::Quoted(Utf8(file.m_strName)) + ": " + Reason(error));
+        Say(io, "cannot read " + vorn::Quoted(file.m_strName) + ": " + Reason(error));
         return std::nullopt;
     }
     return text;
 }
 
-// The report of Print, drawn into a file of our own first and then put in
-// place whole.
+// The report of Print, drawn by the caller and put in place whole.
 bool WriteReport(const Request& r, Streams& io) {
-    const std::string name = Utf8(r.m_report->m_strName);
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    const std::string& name = r.m_report->m_strName;
+    if (!io.m_drawReport) {
         Say(io, "cannot make the report " + vorn::Quoted(name) + " without graphics");
         return false;
     }
-    QTemporaryDir folder;
-    if (!folder.isValid()) {
-        Say(io, "cannot make the report " + vorn::Quoted(name) + ": " + Utf8(folder.errorString()));
-        return false;
-    }
-    const QString drawn = folder.filePath(QStringLiteral("report.pdf"));
-    std::string message;
-    const ReportMessageHook before =
-        SetReportMessageHook([&message](std::string_view text) { message = text; });
-    ReportMembers members;
-    const bool made = WriteReportPdf(drawn, r.m_state, r.m_calculation.m_bEstimate, members);
-    SetReportMessageHook(before);
-    QFile file(drawn);
-    if (!made || !file.open(QIODevice::ReadOnly)) {
+    const DrawnReport drawn = io.m_drawReport(r.m_state, r.m_calculation.m_bEstimate);
+    if (!drawn.m_pdf) {
         Say(io, "cannot make the report " + vorn::Quoted(name) + ": " +
-                    (message.empty() ? "no PDF" : message));
+                    (drawn.m_strProblem.empty() ? "no PDF" : drawn.m_strProblem));
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    return Deliver(r.m_report, bytes.toStdString(), io);
+    return Deliver(r.m_report, *drawn.m_pdf, io);
 }
 
 int RunCalculation(const Request& r, Streams& io) {
@@ -145,7 +121,7 @@ int RunCalculation(const Request& r, Streams& io) {
 int RunBatchRequest(const Request& r, Streams& io) {
     const NamedFile& file = *r.m_batch;
     const bool standardInput = IsStandardStream(file);
-    const std::string name = standardInput ? "standard input" : Utf8(file.m_strName);
+    const std::string name = standardInput ? "standard input" : file.m_strName;
     std::optional<std::string> text;
     if (!standardInput) {
         text = ReadWholeFile(file, io);
@@ -185,7 +161,7 @@ std::optional<std::string> OutputOverInput(const Request& r) {
         standardInput ? os::StandardInputStamp() : os::StampOf(r.m_batch->m_path);
     if (!input.m_bRegular || !os::SameFile(input, os::StampOf(r.m_output->m_path)))
         return std::nullopt;
-    return "--output: " + vorn::Quoted(Utf8(r.m_output->m_strName)) +
+    return "--output: " + vorn::Quoted(r.m_output->m_strName) +
            (standardInput ? " is the batch's standard input" : " is the file of --batch") +
            "; write the answer to another file";
 }
@@ -212,8 +188,10 @@ bool NeedsGraphics(const Options& options) {
 }
 
 int Run(const Options& options, Streams& io) {
-    const SettingsFile settings(options.m_bUseSettings ? SettingsFilePath()
-                                                       : std::filesystem::path());
+    std::filesystem::path settingsFile;
+    if (options.m_bUseSettings)
+        settingsFile = io.m_settingsFile ? io.m_settingsFile() : UserSettingsFilePath();
+    const SettingsFile settings(settingsFile);
     auto made = MakeRequest(options, settings);
     if (const auto* mistake = std::get_if<std::string>(&made)) {
         Say(io, *mistake);

@@ -1,20 +1,15 @@
-#include "app/command_line.h"
+#include "cli/command_line.h"
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <string_view>
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-#include <QCoreApplication>
-
-#include "app/build_info.h"
 #include "cli/exit_status.h"
 #include "export/printable_text.h"
-#include "platform/qt_text.h"
 
-namespace vorn::app {
+namespace vorn::cli {
 
 namespace {
 
@@ -49,8 +44,8 @@ bool IsToolkitOption(std::string_view name, std::span<const std::string_view> op
 }
 
 // The calculator's option of that name ("speed", "title"), or nothing.
-const cli::OptionSpec* CalculatorOption(std::string_view name) {
-    for (const cli::OptionSpec& entry : cli::OptionTable())
+const OptionSpec* CalculatorOption(std::string_view name) {
+    for (const OptionSpec& entry : OptionTable())
         if (entry.m_strName == name)
             return &entry;
     return nullptr;
@@ -71,9 +66,9 @@ std::vector<bool> ToolkitArguments(const std::vector<std::string>& args) {
         const bool withValue = IsToolkitOption(name, kToolkitOptionsWithValue);
         const bool flag = IsToolkitOption(arg, kToolkitFlags);
         // With one dash, a name that both share is the toolkit's.
-        const cli::OptionSpec* ours = name.starts_with('-') && (twoDashes || !(withValue || flag))
-                                          ? CalculatorOption(name.substr(1))
-                                          : nullptr;
+        const OptionSpec* ours = name.starts_with('-') && (twoDashes || !(withValue || flag))
+                                     ? CalculatorOption(name.substr(1))
+                                     : nullptr;
         if (ours) {
             if (!ours->m_strValue.empty() && name.size() == arg.size())
                 ++i; // its value, in the next argument
@@ -95,45 +90,26 @@ std::vector<bool> ToolkitArguments(const std::vector<std::string>& args) {
     return toolkit;
 }
 
-std::vector<std::string> Utf8(const QStringList& args) {
-    std::vector<std::string> out;
-    for (const QString& arg : args)
-        out.push_back(platform::Utf8(arg));
-    return out;
-}
-
-// The option's name in an argument: "--speed=10" and "-speed" name "speed".
-QString NameIn(const QString& arg) {
-    QString name = arg;
-    while (name.startsWith(QLatin1Char('-')))
-        name.remove(0, 1);
-    return name.left(name.indexOf(QLatin1Char('=')));
-}
-
-CommandLine Bad(const QString& argument, std::string problem = {}) {
+CommandLine Bad(std::string argument, std::string problem = {}) {
     CommandLine line;
     line.m_action = StartAction::BadArgument;
-    line.m_strBadArgument = platform::Utf8(argument);
+    line.m_strBadArgument = std::move(argument);
     line.m_strProblem = std::move(problem);
     return line;
 }
 
-QString Latin(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+// An option named on the line: one of the program's own (help, version,
+// the manual) or one of the calculator's.
+struct Named {
+    const Option* m_pOwn = nullptr;
+    const OptionSpec* m_pCalculator = nullptr;
+};
 
-// The argument that Qt's parser complained of without naming it as
-// unknown: an option that lacks its value, or a flag given one.
-CommandLine Misused(const QStringList& args, const QString& error) {
-    const qsizetype open = error.indexOf(QLatin1Char('\''));
-    const qsizetype close = error.indexOf(QLatin1Char('\''), open + 1);
-    const QString named = error.mid(open + 1, close - open - 1);
-    const bool missing = error.contains(QLatin1String("Missing"), Qt::CaseInsensitive);
-    for (const QString& arg : args) {
-        if (arg == named || arg.startsWith(named + QLatin1Char('=')))
-            return Bad(arg, missing ? "needs a value" : "takes no value");
-    }
-    return Bad(named, missing ? "needs a value" : "takes no value");
+Named Find(std::string_view name) {
+    for (const Option& option : kOptions)
+        if (name == option.m_strLong || (!option.m_strShort.empty() && name == option.m_strShort))
+            return {&option, nullptr};
+    return {nullptr, CalculatorOption(name)};
 }
 
 } // namespace
@@ -147,81 +123,89 @@ std::vector<std::string> WithoutToolkitOptions(const std::vector<std::string>& a
     return left;
 }
 
-QStringList WithoutToolkitOptions(const QStringList& args) {
-    const std::vector<bool> toolkit = ToolkitArguments(Utf8(args));
-    QStringList left;
-    for (qsizetype i = 0; i < args.size(); ++i)
-        if (!toolkit[static_cast<std::size_t>(i)])
-            left.push_back(args[i]);
-    return left;
-}
-
-CommandLine ParseCommandLine(const QStringList& args) {
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     // A lone "--" would end the options; nothing after it is ours either.
-    for (const QString& arg : args)
-        if (arg == QLatin1String("--"))
+    for (const std::string& arg : args)
+        if (arg == "--")
             return Bad(arg);
 
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const Option& option : kOptions) {
-        QStringList names;
-        if (!option.m_strShort.empty())
-            names << Latin(option.m_strShort);
-        names << Latin(option.m_strLong);
-        parser.addOption(QCommandLineOption(names));
-    }
-    for (const cli::OptionSpec& entry : cli::OptionTable()) {
-        const QString name = Latin(entry.m_strName);
-        parser.addOption(entry.m_strValue.empty()
-                             ? QCommandLineOption(name)
-                             : QCommandLineOption(name, QString(), Latin(entry.m_strValue)));
-    }
-    if (!parser.parse(QStringList{QStringLiteral("vorn")} + args)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        for (const QString& arg : args)
-            if (arg.startsWith(QLatin1Char('-')) && unknown.contains(NameIn(arg)))
-                return Bad(arg);
-        return Misused(args, parser.errorText());
-    }
-    if (!parser.positionalArguments().isEmpty())
-        return Bad(parser.positionalArguments().front());
-
-    CommandLine line;
-    for (const cli::OptionSpec& entry : cli::OptionTable()) {
-        const QString name = Latin(entry.m_strName);
-        if (!parser.isSet(name))
-            continue;
-        if (entry.m_pFlag) {
-            line.m_options.*entry.m_pFlag = true;
+    const std::span<const OptionSpec> table = OptionTable();
+    std::vector<std::vector<std::string>> values(table.size());
+    std::vector<bool> flags(table.size(), false);
+    bool own[std::size(kOptions)] = {};
+    // The first of each kind of mistake; an unknown option is said first.
+    std::optional<CommandLine> unknown;
+    std::optional<CommandLine> misused;
+    std::optional<std::string> positional;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.size() < 2 || arg.front() != '-') {
+            if (!positional)
+                positional = arg; // a file name, "-", an empty argument
             continue;
         }
-        const QStringList values = parser.values(name);
-        if (values.size() > 1)
-            return Bad(QStringLiteral("--") + name, "is given more than once");
-        line.m_options.*entry.m_pValue = values.front();
+        const std::string_view body = std::string_view(arg).substr(arg.starts_with("--") ? 2 : 1);
+        const std::size_t equals = body.find('=');
+        const Named named = Find(body.substr(0, equals));
+        if (!named.m_pOwn && !named.m_pCalculator) {
+            if (!unknown)
+                unknown = Bad(arg);
+            continue;
+        }
+        const bool takesValue = named.m_pCalculator && !named.m_pCalculator->m_strValue.empty();
+        if (!takesValue) {
+            if (equals != std::string_view::npos) {
+                if (!misused)
+                    misused = Bad(arg, "takes no value");
+            } else if (named.m_pOwn) {
+                own[static_cast<std::size_t>(named.m_pOwn - kOptions)] = true;
+            } else {
+                flags[static_cast<std::size_t>(named.m_pCalculator - table.data())] = true;
+            }
+            continue;
+        }
+        std::vector<std::string>& given =
+            values[static_cast<std::size_t>(named.m_pCalculator - table.data())];
+        if (equals != std::string_view::npos)
+            given.emplace_back(body.substr(equals + 1));
+        else if (i + 1 < args.size())
+            given.push_back(args[++i]); // whatever it looks like
+        else if (!misused)
+            misused = Bad(arg, "needs a value");
     }
-    for (const Option& option : kOptions) {
-        if (parser.isSet(Latin(option.m_strLong))) {
-            line.m_action = option.m_action;
+    if (unknown)
+        return *unknown;
+    if (misused)
+        return *misused;
+    if (positional)
+        return Bad(*positional);
+
+    CommandLine line;
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        const OptionSpec& entry = table[k];
+        if (entry.m_pFlag) {
+            line.m_options.*entry.m_pFlag = flags[k];
+            continue;
+        }
+        if (values[k].empty())
+            continue;
+        if (values[k].size() > 1)
+            return Bad("--" + std::string(entry.m_strName), "is given more than once");
+        line.m_options.*entry.m_pValue = values[k].front();
+    }
+    for (std::size_t k = 0; k < std::size(kOptions); ++k) {
+        if (own[k]) {
+            line.m_action = kOptions[k].m_action;
             break;
         }
     }
-    if (cli::AnyGiven(line.m_options)) {
+    if (AnyGiven(line.m_options)) {
         if (line.m_action == StartAction::FindManual)
-            return Bad(QStringLiteral("--find-manual"),
-                       "does not go with the calculator's options");
+            return Bad("--find-manual", "does not go with the calculator's options");
         if (line.m_action == StartAction::Window)
             line.m_action = StartAction::Calculate;
     }
     return line;
-}
-
-CommandLine ParseCommandLine(const std::vector<std::string>& args) {
-    QStringList list;
-    for (const std::string& arg : args)
-        list.push_back(QString::fromLocal8Bit(arg.data(), static_cast<qsizetype>(arg.size())));
-    return ParseCommandLine(list);
 }
 
 std::vector<std::string> Arguments(int argc, const char* const* argv) {
@@ -231,15 +215,8 @@ std::vector<std::string> Arguments(int argc, const char* const* argv) {
     return args;
 }
 
-QStringList ApplicationArguments() {
-    QStringList args = QCoreApplication::arguments();
-    if (!args.isEmpty())
-        args.removeFirst();
-    return args;
-}
-
 std::string VersionText() {
-    return std::string("Vorn Calculator ") + kVersion + "\n";
+    return std::string("Vorn Calculator ") + VORN_VERSION + "\n";
 }
 
 std::string UsageText() {
@@ -251,7 +228,7 @@ std::string UsageText() {
            "  -h, --help         show this help and exit\n"
            "  -v, --version      show the name and version and exit\n"
            "      --find-manual  show where Help finds the user manual and exit\n" +
-           cli::OptionsUsage() +
+           OptionsUsage() +
            "\n"
            "Examples:\n"
            "  vorn --speed 1750rpm --torque 10lb-in\n"
@@ -281,7 +258,7 @@ int Answer(const CommandLine& line, std::FILE* out, std::FILE* err) {
         else
             what = "unexpected argument " + argument;
         std::fputs(("vorn: " + what + "; " + std::string(kSeeHelp) + "\n").c_str(), err);
-        return cli::kExitBadUsage;
+        return kExitBadUsage;
     }
     case StartAction::Window:
     case StartAction::FindManual:
@@ -291,4 +268,4 @@ int Answer(const CommandLine& line, std::FILE* out, std::FILE* err) {
     return 0;
 }
 
-} // namespace vorn::app
+} // namespace vorn::cli

@@ -4,29 +4,31 @@
 // terminal; the calculator's options (cli/options.h) answer without the
 // window.
 //
-//   argv -> WithoutToolkitOptions -> ParseCommandLine -> --help, --version,
-//           a mistake: answered before any application object is made
-//        -> the calculator's options: cli::Run, with a QCoreApplication, or
-//           a QGuiApplication on the offscreen platform for --report; the
-//           arguments are read again from the application, which has them
-//           whole on every platform
-//        -> QApplication takes out Qt's own options (-platform, -style, ...)
-//        -> ParseCommandLine again -> the window, --find-manual, or an
-//           unknown argument: one line on standard error, status 2, no window
+//   argv (UTF-8, cli/arguments.h) -> WithoutToolkitOptions
+//        -> ParseCommandLine -> --help, --version, a mistake: answered at
+//           once, by either program
+//        -> the calculator's options: cli::Run; the command-line program
+//           hands --report over to the window program, which draws it
+//        -> no option, or --find-manual: the window program; there
+//           QApplication takes out Qt's own options (-platform, -style,
+//           ...) and ParseCommandLine reads the rest again -> the window,
+//           --find-manual, or an unknown argument: one line on standard
+//           error, status 2, no window
 //
-// QCommandLineParser reads the line; it needs no application object and no
-// display, so the answers are the same with or without one.
+// The line is read by the calculator's own table (cli::OptionTable) and the
+// three options above: plain C++, the same answers with or without an
+// application object or a display. One dash reads as two ("-speed" is
+// "--speed"), a value follows its option after "=" or as the next argument
+// whatever it looks like, and there are no short options but -h and -v.
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <QStringList>
-
 #include "cli/options.h"
 
-namespace vorn::app {
+namespace vorn::cli {
 
 enum class StartAction {
     Window,      // no argument: the calculator, as always
@@ -41,32 +43,27 @@ struct CommandLine {
     StartAction m_action = StartAction::Window;
     std::string m_strBadArgument; // the first argument not understood
     std::string m_strProblem;     // what is wrong with it, when it is no unknown option
-    cli::Options m_options;       // the calculator's options, for Calculate
+    Options m_options;            // the calculator's options, for Calculate
 };
 
-// Reads the arguments after the program's name. One argument that is not
-// understood makes the whole line bad; otherwise help wins over version,
-// and version over --find-manual and the calculator's options, which do not
-// go together.
-CommandLine ParseCommandLine(const QStringList& args);
-// The same for arguments in the local 8-bit encoding, as main receives them.
+// Reads the arguments after the program's name, in UTF-8. One argument that
+// is not understood makes the whole line bad; otherwise help wins over
+// version, and version over --find-manual and the calculator's options,
+// which do not go together.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
-// The arguments after the program's name.
+// The arguments after the program's name, as they are.
 std::vector<std::string> Arguments(int argc, const char* const* argv);
-// The same from the application object, which has them as the system gave
-// them (UTF-16 on Windows).
-QStringList ApplicationArguments();
 
 // The arguments without the options that the toolkit itself reads (-platform
 // offscreen, -style=fusion, --display :1, ...) and their values, so that a
-// line can be judged before the toolkit connects to a display. The
-// calculator's own options stay with their values, whatever those look like
-// ("--title=Pump", "--notes -reverse"); "-title" with one dash is the
-// toolkit's. An option that needs a value and is the last argument is kept,
-// to be refused.
+// line can be judged before the toolkit connects to a display, or by the
+// program that has no toolkit. The calculator's own options stay with their
+// values, whatever those look like ("--title=Pump", "--notes -reverse");
+// "-title" with one dash is the toolkit's. An option that needs a value and
+// is the last argument is kept, to be refused. A test holds this list to
+// what QGuiApplication takes out of argv.
 std::vector<std::string> WithoutToolkitOptions(const std::vector<std::string>& args);
-QStringList WithoutToolkitOptions(const QStringList& args);
 
 // "Vorn Calculator 1.6.1" and a line feed.
 std::string VersionText();
@@ -82,4 +79,4 @@ inline constexpr std::string_view kSeeHelp = "'vorn --help' lists the options";
 // A mistake is one line that names the argument, made printable.
 int Answer(const CommandLine& line, std::FILE* out, std::FILE* err);
 
-} // namespace vorn::app
+} // namespace vorn::cli
