@@ -344,12 +344,12 @@ TEST_F(Files, AnOutputThatIsTheBatchsOwnFileIsRefusedBeforeAnythingIsWritten) {
         std::string m_output;
         bool m_bRefused;
     } cases[] = {
-        {"the same name", Name("motors.csv").toStdString(), true},
+        {"the same name", Name("motors.csv"), true},
         {"through ./", dotted, true},
-        {"a hard link", Name("linked.csv").toStdString(), true},
-        {"a symbolic link", noSymlinks ? "" : Name("pointer.csv").toStdString(), true},
-        {"a copy", Name("copy.csv").toStdString(), false},
-        {"a new file", Name("new.csv").toStdString(), false},
+        {"a hard link", Name("linked.csv"), true},
+        {"a symbolic link", noSymlinks ? "" : Name("pointer.csv"), true},
+        {"a copy", Name("copy.csv"), false},
+        {"a new file", Name("new.csv"), false},
     };
     for (const auto& c : cases) {
         if (c.m_output.empty())
@@ -375,8 +375,8 @@ TEST_F(Files, AnOutputThatIsTheBatchsOwnFileIsRefusedBeforeAnythingIsWritten) {
 TEST_F(Files, AFailedRunLeavesTheOutputFileAsItWas) {
     std::ofstream(Path("motors.csv"), std::ios::binary)
         << "name,power,efficiency\r\nfan,1hp,85\r\npump,x,85\r\n";
-    const std::string table = Name("table.csv").toStdString();
-    const std::string rowError = "vorn: " + Name("motors.csv").toStdString() +
+    const std::string table = Name("table.csv");
+    const std::string rowError = "vorn: " + Name("motors.csv") +
                                  ": line 3: power: 'x' does not start with "
                                  "a number\n";
     const std::string goodRows = "Name,Solved,Speed (rpm),Torque (lb-in),Power (W),Eff (%),Power "
@@ -454,7 +454,7 @@ TEST_F(Files, ABatchFromAFileOrStandardInputWithItsBadRowsNamed) {
         Opts({{&O::m_batch, Name("motors.csv")}, {&O::m_voltage, "24"}, {&O::m_format, "csv"}});
     const Outcome fromFile = RunWith(options);
     EXPECT_EQ(fromFile.m_nStatus, 1);
-    EXPECT_EQ(fromFile.m_strErr, "vorn: " + Name("motors.csv").toStdString() +
+    EXPECT_EQ(fromFile.m_strErr, "vorn: " + Name("motors.csv") +
                                      ": line 3: power: 'x' does not start with a number\n");
     const test::Records table = test::ReadCsv(fromFile.m_strOut);
     ASSERT_EQ(table.size(), 3u);
@@ -476,7 +476,7 @@ TEST_F(Files, ABatchFromAFileOrStandardInputWithItsBadRowsNamed) {
         const Outcome unreadable = RunWith(options);
         EXPECT_EQ(unreadable.m_nStatus, 1) << name;
         EXPECT_EQ(unreadable.m_strErr,
-                  "vorn: cannot read '" + Name(name).toStdString() +
+                  "vorn: cannot read '" + Name(name) +
                       "': " + (*name ? "No such file or directory" : "Is a directory") + "\n");
         EXPECT_EQ(unreadable.m_strOut, "");
     }
