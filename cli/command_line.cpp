@@ -26,21 +26,46 @@ constexpr Option kOptions[] = {
     {"", "find-manual", StartAction::FindManual},
 };
 
-// The options that Qt's application objects and its X11 platform take out
-// of the command line, written with one dash; Qt accepts two as well.
-constexpr std::string_view kToolkitOptionsWithValue[] = {
-    "-platform", "-platformpluginpath", "-platformtheme", "-plugin",       "-qwindowgeometry",
-    "-geometry", "-qwindowicon",        "-icon",          "-qwindowtitle", "-title",
-    "-style",    "-stylesheet",         "-session",       "-display",      "-name",
-    "-visual",
-};
-constexpr std::string_view kToolkitFlags[] = {
-    "-reverse", "-widgetcount", "-nograb", "-dograb", "-sync", "-testability",
-};
-constexpr std::string_view kToolkitPrefixes[] = {"-qmljsdebugger=", "-dialogs="};
+using TF = ToolkitForm;
+using TR = ToolkitReader;
 
-bool IsToolkitOption(std::string_view name, std::span<const std::string_view> options) {
-    return std::find(options.begin(), options.end(), name) != options.end();
+// Written with one dash; Qt accepts two as well. -geometry, -title and
+// -icon are the X11 platform's names of -qwindowgeometry, -qwindowtitle and
+// -qwindowicon.
+constexpr ToolkitOption kToolkitOptions[] = {
+    {"-platform", TF::WithValue, TR::Application},
+    {"-platformpluginpath", TF::WithValue, TR::Application},
+    {"-platformtheme", TF::WithValue, TR::Application},
+    {"-plugin", TF::WithValue, TR::Application},
+    {"-qwindowgeometry", TF::WithValue, TR::Application},
+    {"-qwindowicon", TF::WithValue, TR::Application},
+    {"-qwindowtitle", TF::WithValue, TR::Application},
+    {"-session", TF::WithValue, TR::Application},
+    {"-reverse", TF::Flag, TR::Application},
+    {"-testability", TF::Flag, TR::Application},
+    {"-qmljsdebugger=", TF::Prefix, TR::Application},
+    {"-style", TF::WithValueOrEquals, TR::Widgets},
+    {"-stylesheet", TF::WithValueOrEquals, TR::Widgets},
+    {"-widgetcount", TF::Flag, TR::Widgets},
+    {"-geometry", TF::WithValue, TR::X11},
+    {"-icon", TF::WithValue, TR::X11},
+    {"-title", TF::WithValue, TR::X11},
+    {"-display", TF::WithValue, TR::X11},
+    {"-name", TF::WithValue, TR::X11},
+    {"-visual", TF::WithValue, TR::X11},
+    {"-nograb", TF::Flag, TR::X11},
+    {"-dograb", TF::Flag, TR::X11},
+    {"-sync", TF::Flag, TR::X11},
+    {"-dialogs=", TF::Prefix, TR::Windows},
+};
+
+bool IsToolkitOption(std::string_view arg, ToolkitForm form) {
+    return std::any_of(std::begin(kToolkitOptions), std::end(kToolkitOptions),
+                       [arg, form](const ToolkitOption& option) {
+                           return option.m_nForm == form &&
+                                  (form == TF::Prefix ? arg.starts_with(option.m_strName)
+                                                      : arg == option.m_strName);
+                       });
 }
 
 // The calculator's option of that name ("speed", "title"), or nothing.
@@ -63,8 +88,9 @@ std::vector<bool> ToolkitArguments(const std::vector<std::string>& args) {
         if (twoDashes)
             arg.remove_prefix(1);
         const std::string_view name = arg.substr(0, arg.find('='));
-        const bool withValue = IsToolkitOption(name, kToolkitOptionsWithValue);
-        const bool flag = IsToolkitOption(arg, kToolkitFlags);
+        const bool equals = IsToolkitOption(name, TF::WithValueOrEquals);
+        const bool withValue = equals || IsToolkitOption(name, TF::WithValue);
+        const bool flag = IsToolkitOption(arg, TF::Flag);
         // With one dash, a name that both share is the toolkit's.
         const OptionSpec* ours = name.starts_with('-') && (twoDashes || !(withValue || flag))
                                      ? CalculatorOption(name.substr(1))
@@ -74,18 +100,16 @@ std::vector<bool> ToolkitArguments(const std::vector<std::string>& args) {
                 ++i; // its value, in the next argument
             continue;
         }
-        if (withValue && name.size() < arg.size()) {
+        if (equals && name.size() < arg.size()) {
             toolkit[i] = true; // -style=fusion
             continue;
         }
-        if (withValue && i + 1 < args.size()) {
+        if (withValue && name.size() == arg.size() && i + 1 < args.size()) {
             toolkit[i] = toolkit[i + 1] = true; // -style fusion
             ++i;
             continue;
         }
-        const bool prefixed = std::any_of(std::begin(kToolkitPrefixes), std::end(kToolkitPrefixes),
-                                          [arg](std::string_view p) { return arg.starts_with(p); });
-        toolkit[i] = flag || prefixed;
+        toolkit[i] = flag || IsToolkitOption(arg, TF::Prefix);
     }
     return toolkit;
 }
@@ -113,6 +137,10 @@ Named Find(std::string_view name) {
 }
 
 } // namespace
+
+std::span<const ToolkitOption> ToolkitOptions() {
+    return kToolkitOptions;
+}
 
 std::vector<std::string> WithoutToolkitOptions(const std::vector<std::string>& args) {
     const std::vector<bool> toolkit = ToolkitArguments(args);

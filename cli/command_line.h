@@ -22,6 +22,7 @@
 // whatever it looks like, and there are no short options but -h and -v.
 
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,23 @@ std::vector<std::string> Arguments(int argc, const char* const* argv);
 // is the last argument is kept, to be refused. A test holds this list to
 // what QGuiApplication takes out of argv.
 std::vector<std::string> WithoutToolkitOptions(const std::vector<std::string>& args);
+
+// Which part of the toolkit takes an option out of argv: the application
+// object (QGuiApplication), the widgets' (QApplication), or one platform.
+enum class ToolkitReader { Application, Widgets, X11, Windows };
+enum class ToolkitForm {
+    WithValue,         // -platform offscreen; "-platform=offscreen" is no option of Qt's
+    WithValueOrEquals, // -style fusion, -style=fusion
+    Flag,              // -reverse
+    Prefix,            // -qmljsdebugger=port:1234, the value in the same argument
+};
+struct ToolkitOption {
+    std::string_view m_strName; // with one dash: "-style"
+    ToolkitForm m_nForm;
+    ToolkitReader m_nReader;
+};
+// The toolkit's options that WithoutToolkitOptions takes out, kept by hand.
+std::span<const ToolkitOption> ToolkitOptions();
 
 // "Vorn Calculator 1.6.1" and a line feed.
 std::string VersionText();

@@ -127,9 +127,11 @@ TEST(CommandLine, LeavesTheToolkitItsOwnOptions) {
         {"and with its value after =",
          {"--title=Pump", "--notes=x"},
          {"--title=Pump", "--notes=x"}},
-        {"the toolkit's -title with its value after =",
+        // As Qt reads them: only the widgets' options take a value after "=".
+        {"the toolkit's -title takes no value after =",
          {"-title=Pump", "--version"},
-         {"--version"}},
+         {"-title=Pump", "--version"}},
+        {"nor does -platform", {"-platform=offscreen"}, {"-platform=offscreen"}},
         {"a value of ours that looks like the toolkit's",
          {"--notes", "-reverse", "--title", "-style", "-speed", "--platform"},
          {"--notes", "-reverse", "--title", "-style", "-speed", "--platform"}},
