@@ -4,7 +4,7 @@
 // same kind, so that a drift of the machine's speed falls on both:
 //
 //   one answer   vorn --speed 1750rpm --torque 10lb-in
-//                against units -t '1750 rpm' 'rad/s' (GNU units)
+//                against units -t '1750 rpm' 'radian/s' (GNU units)
 //                target: within 1.5 times units
 //   a batch      vorn --batch motors.csv --format csv, 100,000 motors,
 //                against awk -F, '{print $2*$4}' over the same file
@@ -143,7 +143,8 @@ int main(int argc, char* argv[]) {
 
     Program answer[] = {
         {"vorn", {VORN_PROGRAM, "--speed", "1750rpm", "--torque", "10lb-in"}, {}, {}},
-        {"units", {"units", "-t", "1750 rpm", "rad/s"}, {}, {}},
+        // In GNU units "rad" is the unit of absorbed dose; the angle is "radian".
+        {"units", {"units", "-t", "1750 rpm", "radian/s"}, {}, {}},
     };
     const std::optional<double> answerRatio = Race("One answer", answer, answers);
     if (!answerRatio)

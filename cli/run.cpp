@@ -21,6 +21,15 @@ namespace vorn::cli {
 
 namespace {
 
+// The answer to standard output: moved, not copied, when it is the whole
+// of it (a batch's table runs to megabytes).
+void Out(Streams& io, std::string&& text) {
+    if (io.m_strOut.empty())
+        io.m_strOut = std::move(text);
+    else
+        io.m_strOut += text;
+}
+
 // One line on standard error; what someone else wrote in it (a file name, a
 // value, a cell) cannot break it or drive the terminal.
 void Say(Streams& io, const std::string& line) {
@@ -33,17 +42,17 @@ std::string Reason(int error) {
 
 // The answer of a run that failed: the --output file stays as it was, and
 // the answer goes to standard output instead.
-void DeliverBeside(const std::optional<NamedFile>& file, const std::string& text, Streams& io,
+void DeliverBeside(const std::optional<NamedFile>& file, std::string text, Streams& io,
                    std::string_view why = {}) {
-    io.m_strOut += text;
+    Out(io, std::move(text));
     if (file)
         Say(io, vorn::Quoted(file->m_strName) + " is left as it was" + std::string(why));
 }
 
 // The text to the named file, replaced whole, or to standard output.
-bool Deliver(const std::optional<NamedFile>& file, const std::string& text, Streams& io) {
+bool Deliver(const std::optional<NamedFile>& file, std::string text, Streams& io) {
     if (!file) {
-        io.m_strOut += text;
+        Out(io, std::move(text));
         return true;
     }
     std::error_code error;
@@ -60,14 +69,28 @@ std::optional<std::string> ReadWholeFile(const NamedFile& file, Streams& io) {
         Say(io, "cannot read " + vorn::Quoted(file.m_strName) + ": " + Reason(EISDIR));
         return std::nullopt;
     }
+    // Read whole in one go, into a string of the file's size: reading it
+    // character by character, growing as it went, cost more than the
+    // batch's own work.
     errno = 0;
-    std::ifstream in(file.m_path, std::ios::binary);
+    std::ifstream in(file.m_path, std::ios::binary | std::ios::ate);
     if (!in) {
         const int error = errno != 0 ? errno : ENOENT;
         Say(io, "cannot read " + vorn::Quoted(file.m_strName) + ": " + Reason(error));
         return std::nullopt;
     }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    std::string text;
+    if (size > 0) {
+        text.resize(static_cast<std::size_t>(size));
+        in.read(text.data(), size);
+        text.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    // A file that grows while it is read (a pipe, a device) is read to its end.
+    char buffer[1 << 16];
+    while (in.good() && in.read(buffer, sizeof buffer).gcount() > 0)
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
     if (in.bad()) {
         const int error = errno != 0 ? errno : EIO;
         Say(io, "cannot read " + vorn::Quoted(file.m_strName) + ": " + Reason(error));
@@ -83,13 +106,13 @@ bool WriteReport(const Request& r, Streams& io) {
         Say(io, "cannot make the report " + vorn::Quoted(name) + " without graphics");
         return false;
     }
-    const DrawnReport drawn = io.m_drawReport(r.m_state, r.m_calculation.m_bEstimate);
+    DrawnReport drawn = io.m_drawReport(r.m_state, r.m_calculation.m_bEstimate);
     if (!drawn.m_pdf) {
         Say(io, "cannot make the report " + vorn::Quoted(name) + ": " +
                     (drawn.m_strProblem.empty() ? "no PDF" : drawn.m_strProblem));
         return false;
     }
-    return Deliver(r.m_report, *drawn.m_pdf, io);
+    return Deliver(r.m_report, std::move(*drawn.m_pdf), io);
 }
 
 int RunCalculation(const Request& r, Streams& io) {
@@ -112,8 +135,8 @@ int RunCalculation(const Request& r, Streams& io) {
         break;
     }
     if (status != 0)
-        DeliverBeside(r.m_output, answer, io);
-    else if (!Deliver(r.m_output, answer, io))
+        DeliverBeside(r.m_output, std::move(answer), io);
+    else if (!Deliver(r.m_output, std::move(answer), io))
         status = kExitFailed;
     return status;
 }
@@ -133,7 +156,7 @@ int RunBatchRequest(const Request& r, Streams& io) {
     if (!text)
         return kExitFailed;
 
-    const BatchResult result = RunBatch(*text, r.m_batchDefaults, r.m_nFormat);
+    BatchResult result = RunBatch(*text, r.m_batchDefaults, r.m_nFormat);
     if (!result.m_strFileError.empty()) {
         Say(io, name + ": " + result.m_strFileError);
         return kExitFailed;
@@ -142,11 +165,11 @@ int RunBatchRequest(const Request& r, Streams& io) {
     for (const std::string& error : result.m_errors)
         Say(io, name + ": " + error);
     if (!result.m_errors.empty() && !r.m_bSkipBadRows) {
-        DeliverBeside(r.m_output, result.m_strOutput, io,
+        DeliverBeside(r.m_output, std::move(result.m_strOutput), io,
                       "; --skip-bad-rows writes the good rows to it");
         return kExitFailed;
     }
-    const bool delivered = Deliver(r.m_output, result.m_strOutput, io);
+    const bool delivered = Deliver(r.m_output, std::move(result.m_strOutput), io);
     return delivered && result.m_errors.empty() ? 0 : kExitFailed;
 }
 
