@@ -1,9 +1,11 @@
-// The calculator's process: one application, one modal calculator window.
-// The settings file lives in the user's configuration folder; the window
-// reads it when it starts and writes it when it closes, then the process ends.
-// The options of the command line (app/command_line.h) answer on the
-// terminal and open no window: --help and --version at once, the
-// calculator's options through cli::Run.
+// The window program: one application, one modal calculator window. The
+// settings file lives in the user's configuration folder; the window reads
+// it when it starts and writes it when it closes, then the process ends.
+// The command line (cli/main.cpp, `vorn`) starts it with no option, with
+// --find-manual and with --report, its arguments unchanged; the options
+// (cli/command_line.h) answer on the terminal and open no window here as
+// there: --help and --version at once, the calculator's options through
+// cli::Run, with the report drawn by Qt.
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,19 +14,22 @@
 #include <QApplication>
 #include <QCoreApplication>
 
-#include "app/command_line.h"
+#include "app/application_arguments.h"
 #include "app/display_guard.h"
 #include "app/identity.h"
 #include "app/manual_check.h"
+#include "cli/command_line.h"
+#include "cli/report_pdf.h"
 #include "cli/run.h"
+#include "cli/standard_streams.h"
 #include "export/printable_text.h"
 #include "platform/console_companion.h"
 #include "platform/extra_fonts.h"
 #include "platform/qt_text.h"
 #include "platform/session_bus.h"
-#include "platform/standard_streams.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
+#include "settings/qt_settings_path.h"
 #include "settings/settings_file.h"
 #include "settings/settings_path.h"
 #include "window/vorn_dlg.h"
@@ -52,13 +57,13 @@ void ToolkitErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString&
 int Calculate(int argc, char* argv[]) {
     using namespace vorn;
     qInstallMessageHandler(ToolkitErrorsOnly);
-    app::CommandLine line;
+    cli::CommandLine line;
     {
         QCoreApplication core(argc, argv);
-        line = app::ParseCommandLine(app::WithoutToolkitOptions(app::ApplicationArguments()));
+        line = cli::ParseCommandLine(cli::WithoutToolkitOptions(app::ApplicationArguments()));
     }
-    if (line.m_action != app::StartAction::Calculate)
-        return app::Answer(line, stdout, stderr);
+    if (line.m_action != cli::StartAction::Calculate)
+        return cli::Answer(line, stdout, stderr);
 
     std::unique_ptr<QCoreApplication> application;
     char platform[] = "-platform";
@@ -72,6 +77,9 @@ int Calculate(int argc, char* argv[]) {
 
     cli::Streams streams;
     streams.m_readInput = cli::ReadStandardInput;
+    if (cli::NeedsGraphics(line.m_options))
+        streams.m_drawReport = cli::DrawReportPdf;
+    streams.m_settingsFile = [] { return SettingsFilePath(); };
     const int status = cli::Run(line.m_options, streams);
     const bool written = cli::WriteAll(stdout, streams.m_strOut);
     cli::WriteAll(stderr, streams.m_strErr);
@@ -81,27 +89,27 @@ int Calculate(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    using vorn::app::StartAction;
-    vorn::platform::UseBinaryStandardStreams();
+    using vorn::cli::StartAction;
+    vorn::cli::UseBinaryStandardStreams();
     vorn::app::SetApplicationIdentity();
 
     // Help, version and a mistake need no display, so they are answered
     // before the application connects to one; Qt's own options are left
     // for Qt.
-    const vorn::app::CommandLine early = vorn::app::ParseCommandLine(
-        vorn::app::WithoutToolkitOptions(vorn::app::Arguments(argc, argv)));
+    const vorn::cli::CommandLine early = vorn::cli::ParseCommandLine(
+        vorn::cli::WithoutToolkitOptions(vorn::cli::Arguments(argc, argv)));
     if (early.m_action == StartAction::Calculate)
         return Calculate(argc, argv);
     if (early.m_action != StartAction::Window && early.m_action != StartAction::FindManual)
-        return vorn::app::Answer(early, stdout, stderr);
+        return vorn::cli::Answer(early, stdout, stderr);
 
     vorn::app::DisplayGuard guard;
     QApplication app(argc, argv);
     guard.Release();
-    const vorn::app::CommandLine line =
-        vorn::app::ParseCommandLine(vorn::app::Arguments(argc, argv));
+    const vorn::cli::CommandLine line =
+        vorn::cli::ParseCommandLine(vorn::cli::Arguments(argc, argv));
     if (line.m_action != StartAction::Window && line.m_action != StartAction::FindManual)
-        return vorn::app::Answer(line, stdout, stderr);
+        return vorn::cli::Answer(line, stdout, stderr);
 
     QApplication::setWindowIcon(vorn::res::WindowIcon(vorn::res::kIdiVorn));
     if (line.m_action == StartAction::FindManual)

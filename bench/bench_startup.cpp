@@ -1,6 +1,8 @@
 // How long the calculator takes from exec to its window's first map on an X
 // server, against a Qt program that shows one label: the floor of any Qt
-// Widgets program on the same machine, measured in the same run.
+// Widgets program on the same machine, measured in the same run. The window
+// program is started as the desktop starts it, and through `vorn`, which
+// hands over to it; the difference is the hand-over's cost.
 //
 //   ./build/bench/vorn_bench_startup              15 starts of each
 //   ./build/bench/vorn_bench_startup 40           40 starts of each
@@ -208,8 +210,11 @@ int main(int argc, char* argv[]) {
         std::string m_path;
         std::vector<double> m_wall, m_cpu;
     };
+    // The window program as the desktop starts it, and as `vorn` without
+    // an option hands over to it.
     Program programs[] = {{"one label", VORN_LABEL_PROGRAM, {}, {}},
-                          {"calculator", VORN_PROGRAM, {}, {}}};
+                          {"calculator", VORN_PROGRAM, {}, {}},
+                          {"via vorn", VORN_CLI_PROGRAM, {}, {}}};
     // One start of each first, untimed: the files come into the page cache.
     for (Program& p : programs)
         StartOnce(display, watch, p.m_path);
@@ -232,5 +237,7 @@ int main(int argc, char* argv[]) {
                     *std::max_element(p.m_wall.begin(), p.m_wall.end()), Median(p.m_cpu));
     const double ratio = Median(programs[1].m_wall) / Median(programs[0].m_wall);
     std::printf("  ratio       %7.2f (target at most %.1f)\n", ratio, kTarget);
+    std::printf("  hand-over   %+7.1f ms (vorn, then the window program)\n",
+                Median(programs[2].m_wall) - Median(programs[1].m_wall));
     return ratio <= kTarget ? 0 : 1;
 }

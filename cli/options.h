@@ -2,41 +2,40 @@
 // The calculator's options: one table that the reading of the command line,
 // the usage text and the completion's check all walk.
 //
-//   argv -> app/command_line (QCommandLineParser over this table) -> Options,
-//   each value as typed -> cli/request.h checks them -> cli/run.h answers
+//   argv -> cli/command_line.h (reads the line by this table) -> Options,
+//   each value as typed, in UTF-8 -> cli/request.h checks them -> cli/run.h
+//   answers
 
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include <QString>
-
 namespace vorn::cli {
 
-// Every calculator option as typed; nothing is checked yet.
+// Every calculator option as typed (UTF-8); nothing is checked yet.
 struct Options {
-    std::optional<QString> m_speed;
-    std::optional<QString> m_torque;
-    std::optional<QString> m_power;
-    std::optional<QString> m_notation;
-    std::optional<QString> m_places;
-    std::optional<QString> m_separators;
+    std::optional<std::string> m_speed;
+    std::optional<std::string> m_torque;
+    std::optional<std::string> m_power;
+    std::optional<std::string> m_notation;
+    std::optional<std::string> m_places;
+    std::optional<std::string> m_separators;
     bool m_bUseSettings = false;
-    std::optional<QString> m_supply;
-    std::optional<QString> m_voltage;
-    std::optional<QString> m_powerFactor;
-    std::optional<QString> m_hrDay;
-    std::optional<QString> m_dayWk;
-    std::optional<QString> m_wkYr;
-    std::optional<QString> m_rate;
-    std::optional<QString> m_efficiency;
-    std::optional<QString> m_format;
-    std::optional<QString> m_output;
-    std::optional<QString> m_report;
-    std::optional<QString> m_title;
-    std::optional<QString> m_notes;
-    std::optional<QString> m_batch;
+    std::optional<std::string> m_supply;
+    std::optional<std::string> m_voltage;
+    std::optional<std::string> m_powerFactor;
+    std::optional<std::string> m_hrDay;
+    std::optional<std::string> m_dayWk;
+    std::optional<std::string> m_wkYr;
+    std::optional<std::string> m_rate;
+    std::optional<std::string> m_efficiency;
+    std::optional<std::string> m_format;
+    std::optional<std::string> m_output;
+    std::optional<std::string> m_report;
+    std::optional<std::string> m_title;
+    std::optional<std::string> m_notes;
+    std::optional<std::string> m_batch;
     bool m_bSkipBadRows = false;
 };
 
@@ -48,8 +47,8 @@ struct OptionSpec {
     std::string m_strHelp;       // what it does, one line or two
     std::string m_strExample;    // e.g. "--speed 1750rpm"
     OptionGroup m_nGroup;
-    std::optional<QString> Options::*m_pValue = nullptr; // for an option with a value
-    bool Options::*m_pFlag = nullptr;                    // for a flag
+    std::optional<std::string> Options::*m_pValue = nullptr; // for an option with a value
+    bool Options::*m_pFlag = nullptr;                        // for a flag
 };
 
 // Every calculator option, in the order of the usage.

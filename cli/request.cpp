@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <memory>
 #include <vector>
 
 #include "core/estimate.h"
 #include "core/number_format.h"
+#include "export/text.h"
 #include "export/typed_value.h"
-#include "platform/qt_text.h"
 #include "settings/settings.h"
 
 namespace vorn::cli {
@@ -20,22 +21,18 @@ struct Mistake {
     std::string m_strLine;
 };
 
-using platform::Utf8;
-
-std::string Quoted(const QString& text) {
-    return vorn::Quoted(Utf8(text));
-}
-
-NamedFile FileOf(const QString& name) {
-    return {name, std::filesystem::path(name.toStdU16String())};
+// The arguments are UTF-8 on every system (cli/arguments.h), and so are
+// the paths made from them.
+NamedFile FileOf(const std::string& name) {
+    return {name, std::filesystem::path(std::u8string(name.begin(), name.end()))};
 }
 
 // One of a few words, in any case; the index of the word or a mistake.
 template <std::size_t N>
-int OneOf(const char* option, const QString& value, const std::array<std::string_view, N>& words) {
+int OneOf(const char* option, const std::string& value,
+          const std::array<std::string_view, N>& words) {
     for (std::size_t i = 0; i < N; ++i)
-        if (value.compare(QString::fromUtf8(words[i].data(), qsizetype(words[i].size())),
-                          Qt::CaseInsensitive) == 0)
+        if (SameWord(value, words[i]))
             return static_cast<int>(i);
     std::string accepted;
     for (std::size_t i = 0; i < N; ++i) {
@@ -53,6 +50,22 @@ double Number(const char* option, std::string_view text) {
     return std::get<TypedNumber>(read).m_dValue;
 }
 
+// A whole number between white space, with or without its sign.
+std::optional<int> WholeNumber(const std::string& text) {
+    constexpr std::string_view space = " \t\n\v\f\r";
+    std::string_view digits = text;
+    digits.remove_prefix(std::min(digits.size(), digits.find_first_not_of(space)));
+    digits = digits.substr(0, digits.find_last_not_of(space) + 1);
+    if (digits.starts_with('+') && !digits.substr(1).starts_with('-'))
+        digits.remove_prefix(1);
+    int value = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value);
+    if (digits.empty() || error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
 // A voltage or power factor: a number, and not 0, which leaves the
 // estimate without figures.
 void NotZero(const char* option, std::string_view text) {
@@ -68,9 +81,8 @@ void PowerFactorInRange(const char* option, std::string_view text) {
 }
 
 // A percentage above 0 and at most 100, with or without "%".
-void Efficiency(const QString& value) {
-    std::string text = Utf8(value);
-    std::string_view trimmed = TrimBlanks(text);
+void Efficiency(const std::string& value) {
+    std::string_view trimmed = TrimBlanks(value);
     if (!trimmed.empty() && trimmed.back() == '%')
         trimmed.remove_suffix(1);
     const double e = Number("--efficiency", trimmed);
@@ -79,7 +91,7 @@ void Efficiency(const QString& value) {
                       " is not a percentage above 0 and at most 100"};
 }
 
-const std::optional<QString>& QuantityOption(const Options& o, Quantity q) {
+const std::optional<std::string>& QuantityOption(const Options& o, Quantity q) {
     switch (q) {
     case Quantity::Speed:
         return o.m_speed;
@@ -92,10 +104,10 @@ const std::optional<QString>& QuantityOption(const Options& o, Quantity q) {
 }
 
 std::optional<TypedQuantity> ReadQuantityOption(const Options& o, Quantity q) {
-    const std::optional<QString>& value = QuantityOption(o, q);
+    const std::optional<std::string>& value = QuantityOption(o, q);
     if (!value)
         return std::nullopt;
-    const auto read = ReadQuantity(Utf8(*value), q, FirstStartUnit(q));
+    const auto read = ReadQuantity(*value, q, FirstStartUnit(q));
     if (const auto* failure = std::get_if<ReadFailure>(&read))
         throw Mistake{"--" + std::string(QuantityName(q)) + ": " + failure->m_strReason};
     return std::get<TypedQuantity>(read);
@@ -182,13 +194,15 @@ private:
             m_r.m_bFormatGiven = true;
         }
         if (m_o.m_output) {
-            if (m_o.m_output->isEmpty())
+            if (m_o.m_output->empty())
                 throw Mistake{"--output: no file name"};
-            if (*m_o.m_output != QLatin1String("-"))
+            if (*m_o.m_output != "-")
                 m_r.m_output = FileOf(*m_o.m_output);
         }
         if (m_o.m_report) {
-            if (!m_o.m_report->endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            const std::string& report = *m_o.m_report;
+            if (report.size() < 4 ||
+                !SameWord(std::string_view(report).substr(report.size() - 4), ".pdf"))
                 throw Mistake{"--report: " + Quoted(*m_o.m_report) + " does not end in .pdf"};
             m_r.m_report = FileOf(*m_o.m_report);
         }
@@ -201,12 +215,11 @@ private:
             p.m_nType = static_cast<PrecisionType>(OneOf("--notation", *m_o.m_notation, notations));
         }
         if (m_o.m_places) {
-            bool whole = false;
-            const int places = m_o.m_places->trimmed().toInt(&whole);
-            if (!whole || places < 0 || places > 10)
+            const std::optional<int> places = WholeNumber(*m_o.m_places);
+            if (!places || *places < 0 || *places > 10)
                 throw Mistake{"--places: " + Quoted(*m_o.m_places) +
                               " is not a whole number from 0 to 10"};
-            p.m_nPlaces = places;
+            p.m_nPlaces = *places;
         }
         if (m_o.m_separators) {
             constexpr std::array<std::string_view, 2> onOff = {"off", "on"};
@@ -225,7 +238,7 @@ private:
     void CheckSchedule(OperatingSchedule& s) const {
         const struct {
             const char* m_szOption;
-            const std::optional<QString>& m_given;
+            const std::optional<std::string>& m_given;
             std::string& m_strText;
         } entries[] = {
             {"--hours-per-day", m_o.m_hrDay, s.m_strHrDay},
@@ -235,7 +248,7 @@ private:
         };
         for (const auto& e : entries) {
             if (e.m_given)
-                e.m_strText = Utf8(*e.m_given);
+                e.m_strText = *e.m_given;
             Number(e.m_given ? e.m_szOption : Kept(e.m_szOption).c_str(), e.m_strText);
         }
     }
@@ -245,7 +258,7 @@ private:
             throw Mistake{"--report makes the report of one calculation, not of --batch"};
         if (m_o.m_title || m_o.m_notes)
             throw Mistake{"--title and --notes belong to one calculation, not to --batch"};
-        if (m_o.m_batch->isEmpty())
+        if (m_o.m_batch->empty())
             throw Mistake{"--batch: no file name"};
         // A quantity given for every row would turn a row's two
         // quantities into three, or change which one it solves.
@@ -268,16 +281,16 @@ private:
                 d.m_keptPowerFactor[i] = KeptPowerFactor(m_r.m_state, supply);
         }
         if (m_o.m_voltage) {
-            d.m_strVoltage = Utf8(*m_o.m_voltage);
+            d.m_strVoltage = (*m_o.m_voltage);
             NotZero("--voltage", d.m_strVoltage);
         }
         if (m_o.m_powerFactor) {
-            d.m_strPowerFactor = Utf8(*m_o.m_powerFactor);
+            d.m_strPowerFactor = (*m_o.m_powerFactor);
             PowerFactorInRange("--power-factor", d.m_strPowerFactor);
         }
         if (m_o.m_efficiency) {
             Efficiency(*m_o.m_efficiency);
-            d.m_strEfficiency = Utf8(*m_o.m_efficiency);
+            d.m_strEfficiency = (*m_o.m_efficiency);
         }
         d.m_schedule = m_r.m_state.m_schedule;
         CheckSchedule(d.m_schedule);
@@ -312,7 +325,7 @@ private:
         if (m_r.m_calculation.m_bEstimate) {
             std::string& voltage = KeptVoltage(s, supply);
             if (m_o.m_voltage)
-                voltage = Utf8(*m_o.m_voltage);
+                voltage = (*m_o.m_voltage);
             if (TrimBlanks(voltage).empty())
                 throw Mistake{"the estimate needs --voltage"};
             NotZero(m_o.m_voltage ? "--voltage" : Kept("--voltage").c_str(), voltage);
@@ -323,7 +336,7 @@ private:
             } else {
                 std::string& pf = KeptPowerFactor(s, supply);
                 if (m_o.m_powerFactor)
-                    pf = Utf8(*m_o.m_powerFactor);
+                    pf = (*m_o.m_powerFactor);
                 if (TrimBlanks(pf).empty())
                     throw Mistake{"the estimate on a " + std::string(SupplyCaption(supply)) +
                                   " supply needs --power-factor"};
@@ -362,9 +375,9 @@ private:
         if (m_known[2])
             typed.OnPowerEdited(m_known[2]->m_strNumber);
         if (m_o.m_title)
-            typed.m_strTitle = Utf8(*m_o.m_title);
+            typed.m_strTitle = (*m_o.m_title);
         if (m_o.m_notes)
-            typed.m_strNotes = Utf8(*m_o.m_notes);
+            typed.m_strNotes = (*m_o.m_notes);
         // Only the kept settings of a supply that was not asked for can
         // still bring the window's message; they are not this answer's.
         if (!messages->empty() && m_r.m_calculation.m_bEstimate)
@@ -384,7 +397,7 @@ private:
 } // namespace
 
 bool IsStandardStream(const NamedFile& file) {
-    return file.m_strName == QLatin1String("-");
+    return file.m_strName == "-";
 }
 
 CCalcState FirstStartState() {

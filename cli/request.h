@@ -19,8 +19,6 @@
 #include <string>
 #include <variant>
 
-#include <QString>
-
 #include "cli/options.h"
 #include "core/calc_state.h"
 #include "export/batch.h"
@@ -31,7 +29,7 @@ namespace vorn::cli {
 
 // A file named on the command line: as typed, for messages, and as a path.
 struct NamedFile {
-    QString m_strName;
+    std::string m_strName; // UTF-8
     std::filesystem::path m_path;
 };
 

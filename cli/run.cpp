@@ -8,19 +8,11 @@
 #include <system_error>
 #include <variant>
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QGuiApplication>
-#include <QTemporaryDir>
-
 #include "cli/request.h"
 #include "export/batch.h"
 #include "export/calculation_output.h"
 #include "export/printable_text.h"
 #include "export/text.h"
-#include "platform/qt_text.h"
-#include "print/report.h"
-#include "print/report_message.h"
 #include "settings/atomic_file.h"
 #include "settings/file_system.h"
 #include "settings/settings_path.h"
@@ -29,7 +21,14 @@ namespace vorn::cli {
 
 namespace {
 
-using platform::Utf8;
+// The answer to standard output: moved, not copied, when it is the whole
+// of it (a batch's table runs to megabytes).
+void Out(Streams& io, std::string&& text) {
+    if (io.m_strOut.empty())
+        io.m_strOut = std::move(text);
+    else
+        io.m_strOut += text;
+}
 
 // One line on standard error; what someone else wrote in it (a file name, a
 // value, a cell) cannot break it or drive the terminal.
@@ -43,77 +42,77 @@ std::string Reason(int error) {
 
 // The answer of a run that failed: the --output file stays as it was, and
 // the answer goes to standard output instead.
-void DeliverBeside(const std::optional<NamedFile>& file, const std::string& text, Streams& io,
+void DeliverBeside(const std::optional<NamedFile>& file, std::string text, Streams& io,
                    std::string_view why = {}) {
-    io.m_strOut += text;
+    Out(io, std::move(text));
     if (file)
-        Say(io, vorn::Quoted(Utf8(file->m_strName)) + " is left as it was" + std::string(why));
+        Say(io, vorn::Quoted(file->m_strName) + " is left as it was" + std::string(why));
 }
 
 // The text to the named file, replaced whole, or to standard output.
-bool Deliver(const std::optional<NamedFile>& file, const std::string& text, Streams& io) {
+bool Deliver(const std::optional<NamedFile>& file, std::string text, Streams& io) {
     if (!file) {
-        io.m_strOut += text;
+        Out(io, std::move(text));
         return true;
     }
     std::error_code error;
     if (WriteFileAtomically(file->m_path, text, &error))
         return true;
     // The system's own words for what went wrong (errno's, or Windows').
-    Say(io, "cannot write " + vorn::Quoted(Utf8(file->m_strName)) + ": " + error.message());
+    Say(io, "cannot write " + vorn::Quoted(file->m_strName) + ": " + error.message());
     return false;
 }
 
 std::optional<std::string> ReadWholeFile(const NamedFile& file, Streams& io) {
     std::error_code ec;
     if (std::filesystem::is_directory(file.m_path, ec)) {
-        Say(io, "cannot read " + vorn::Quoted(Utf8(file.m_strName)) + ": " + Reason(EISDIR));
+        Say(io, "cannot read " + vorn::Quoted(file.m_strName) + ": " + Reason(EISDIR));
         return std::nullopt;
     }
+    // Read whole in one go, into a string of the file's size: reading it
+    // character by character, growing as it went, cost more than the
+    // batch's own work.
     errno = 0;
-    std::ifstream in(file.m_path, std::ios::binary);
+    std::ifstream in(file.m_path, std::ios::binary | std::ios::ate);
     if (!in) {
         const int error = errno != 0 ? errno : ENOENT;
-        Say(io, "cannot read " + vorn::Quoted(Utf8(file.m_strName)) + ": " + Reason(error));
+        Say(io, "cannot read " + vorn::Quoted(file.m_strName) + ": " + Reason(error));
         return std::nullopt;
     }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    std::string text;
+    if (size > 0) {
+        text.resize(static_cast<std::size_t>(size));
+        in.read(text.data(), size);
+        text.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    // A file that grows while it is read (a pipe, a device) is read to its end.
+    char buffer[1 << 16];
+    while (in.good() && in.read(buffer, sizeof buffer).gcount() > 0)
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
     if (in.bad()) {
         const int error = errno != 0 ? errno : EIO;
-        Say(io, "cannot read " + vorn::Quoted(Utf8(file.m_strName)) + ": " + Reason(error));
+        Say(io, "cannot read " + vorn::Quoted(file.m_strName) + ": " + Reason(error));
         return std::nullopt;
     }
     return text;
 }
 
-// The report of Print, drawn into a file of our own first and then put in
-// place whole.
+// The report of Print, drawn by the caller and put in place whole.
 bool WriteReport(const Request& r, Streams& io) {
-    const std::string name = Utf8(r.m_report->m_strName);
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    const std::string& name = r.m_report->m_strName;
+    if (!io.m_drawReport) {
         Say(io, "cannot make the report " + vorn::Quoted(name) + " without graphics");
         return false;
     }
-    QTemporaryDir folder;
-    if (!folder.isValid()) {
-        Say(io, "cannot make the report " + vorn::Quoted(name) + ": " + Utf8(folder.errorString()));
-        return false;
-    }
-    const QString drawn = folder.filePath(QStringLiteral("report.pdf"));
-    std::string message;
-    const ReportMessageHook before =
-        SetReportMessageHook([&message](std::string_view text) { message = text; });
-    ReportMembers members;
-    const bool made = WriteReportPdf(drawn, r.m_state, r.m_calculation.m_bEstimate, members);
-    SetReportMessageHook(before);
-    QFile file(drawn);
-    if (!made || !file.open(QIODevice::ReadOnly)) {
+    DrawnReport drawn = io.m_drawReport(r.m_state, r.m_calculation.m_bEstimate);
+    if (!drawn.m_pdf) {
         Say(io, "cannot make the report " + vorn::Quoted(name) + ": " +
-                    (message.empty() ? "no PDF" : message));
+                    (drawn.m_strProblem.empty() ? "no PDF" : drawn.m_strProblem));
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    return Deliver(r.m_report, bytes.toStdString(), io);
+    return Deliver(r.m_report, std::move(*drawn.m_pdf), io);
 }
 
 int RunCalculation(const Request& r, Streams& io) {
@@ -136,8 +135,8 @@ int RunCalculation(const Request& r, Streams& io) {
         break;
     }
     if (status != 0)
-        DeliverBeside(r.m_output, answer, io);
-    else if (!Deliver(r.m_output, answer, io))
+        DeliverBeside(r.m_output, std::move(answer), io);
+    else if (!Deliver(r.m_output, std::move(answer), io))
         status = kExitFailed;
     return status;
 }
@@ -145,7 +144,7 @@ int RunCalculation(const Request& r, Streams& io) {
 int RunBatchRequest(const Request& r, Streams& io) {
     const NamedFile& file = *r.m_batch;
     const bool standardInput = IsStandardStream(file);
-    const std::string name = standardInput ? "standard input" : Utf8(file.m_strName);
+    const std::string name = standardInput ? "standard input" : file.m_strName;
     std::optional<std::string> text;
     if (!standardInput) {
         text = ReadWholeFile(file, io);
@@ -157,7 +156,7 @@ int RunBatchRequest(const Request& r, Streams& io) {
     if (!text)
         return kExitFailed;
 
-    const BatchResult result = RunBatch(*text, r.m_batchDefaults, r.m_nFormat);
+    BatchResult result = RunBatch(*text, r.m_batchDefaults, r.m_nFormat);
     if (!result.m_strFileError.empty()) {
         Say(io, name + ": " + result.m_strFileError);
         return kExitFailed;
@@ -166,11 +165,11 @@ int RunBatchRequest(const Request& r, Streams& io) {
     for (const std::string& error : result.m_errors)
         Say(io, name + ": " + error);
     if (!result.m_errors.empty() && !r.m_bSkipBadRows) {
-        DeliverBeside(r.m_output, result.m_strOutput, io,
+        DeliverBeside(r.m_output, std::move(result.m_strOutput), io,
                       "; --skip-bad-rows writes the good rows to it");
         return kExitFailed;
     }
-    const bool delivered = Deliver(r.m_output, result.m_strOutput, io);
+    const bool delivered = Deliver(r.m_output, std::move(result.m_strOutput), io);
     return delivered && result.m_errors.empty() ? 0 : kExitFailed;
 }
 
@@ -185,7 +184,7 @@ std::optional<std::string> OutputOverInput(const Request& r) {
         standardInput ? os::StandardInputStamp() : os::StampOf(r.m_batch->m_path);
     if (!input.m_bRegular || !os::SameFile(input, os::StampOf(r.m_output->m_path)))
         return std::nullopt;
-    return "--output: " + vorn::Quoted(Utf8(r.m_output->m_strName)) +
+    return "--output: " + vorn::Quoted(r.m_output->m_strName) +
            (standardInput ? " is the batch's standard input" : " is the file of --batch") +
            "; write the answer to another file";
 }
@@ -212,8 +211,10 @@ bool NeedsGraphics(const Options& options) {
 }
 
 int Run(const Options& options, Streams& io) {
-    const SettingsFile settings(options.m_bUseSettings ? SettingsFilePath()
-                                                       : std::filesystem::path());
+    std::filesystem::path settingsFile;
+    if (options.m_bUseSettings)
+        settingsFile = io.m_settingsFile ? io.m_settingsFile() : UserSettingsFilePath();
+    const SettingsFile settings(settingsFile);
     auto made = MakeRequest(options, settings);
     if (const auto* mistake = std::get_if<std::string>(&made)) {
         Say(io, *mistake);

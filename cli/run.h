@@ -8,12 +8,13 @@
 //
 // Nothing here opens a window or a message box. Every failure is one line
 // on standard error that starts with "vorn: "; a file is written whole, by
-// the same atomic replacement as the settings file, or not at all. The
-// report needs a QGuiApplication (the program makes one on the offscreen
-// platform for that run); everything else only a QCoreApplication, for the
-// settings file's place.
+// the same atomic replacement as the settings file, or not at all. Plain
+// C++: the report is drawn by whoever gives the run a way to draw it
+// (cli/report_pdf.h, in the window program), and the settings file is found
+// without Qt unless the caller names it.
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,7 +22,18 @@
 #include "cli/exit_status.h"
 #include "cli/options.h"
 
+namespace vorn {
+class CCalcState;
+}
+
 namespace vorn::cli {
+
+// The report of one calculation as the bytes of its PDF file, or why there
+// is none.
+struct DrawnReport {
+    std::optional<std::string> m_pdf;
+    std::string m_strProblem;
+};
 
 // The streams of one run: standard input read on demand (for --batch -),
 // the two outputs collected, to be written when the run ends.
@@ -29,6 +41,12 @@ struct Streams {
     std::function<std::optional<std::string>()> m_readInput;
     std::string m_strOut;
     std::string m_strErr;
+    // Draws the report (the state typed in, and whether the estimate is
+    // part of it); without it a report cannot be made.
+    std::function<DrawnReport(const CCalcState&, bool)> m_drawReport;
+    // The settings file that --use-settings reads; without it, the user's
+    // (UserSettingsFilePath).
+    std::function<std::filesystem::path()> m_settingsFile;
 };
 
 // Standard input, read to its end; nothing when it cannot be read.
@@ -41,7 +59,8 @@ int Run(const Options& options, Streams& streams);
 // not. Plain stdio, so that it works wherever the streams are inherited.
 bool WriteAll(std::FILE* stream, const std::string& text);
 
-// Whether the options ask for something that draws (the report).
+// Whether the options ask for something that draws (the report): the
+// command line hands those over to the window program.
 bool NeedsGraphics(const Options& options);
 
 } // namespace vorn::cli

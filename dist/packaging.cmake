@@ -22,6 +22,11 @@ motor: supply current, input power, loss and yearly energy cost at 19
 efficiencies from 100 % down to 10 %. It prints a one-page report and keeps
 every choice for the next start.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Installed under /usr through DESTDIR, so that what the install rules write
+# at install time (the desktop entry's path of the window program) names
+# /usr, not the folder the package is put together in.
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

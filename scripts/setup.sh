@@ -8,7 +8,8 @@ VORN_BUILD="$VORN_ROOT/build"
 # Debian packages the build, the tests (the real-display ones run under Xvfb
 # and xdotool) and the fonts of the program need; clang and its runtime
 # libraries build the fuzzers; the tools that make and check the Debian
-# package (scripts/check-package).
+# package (scripts/check-package); GNU units, which the command line's
+# benchmark races (bench/bench_process.cpp).
 VORN_PACKAGES=(
     cmake g++ ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -18,6 +19,7 @@ VORN_PACKAGES=(
     xvfb xdotool libxcb1-dev
     desktop-file-utils appstream lintian dpkg-dev file
     clang libclang-rt-dev
+    units
 )
 
 # Installs the packages named, by default those of VORN_PACKAGES.

@@ -2,9 +2,6 @@
 
 #include <system_error>
 
-#include <QStandardPaths>
-#include <QString>
-
 namespace vorn {
 
 namespace {
@@ -14,20 +11,14 @@ constexpr char kFileName[] = "Vorn.ini";
 
 } // namespace
 
-std::filesystem::path SettingsFilePath(const QString& platformFolder) {
-    if (platformFolder.isEmpty())
+std::filesystem::path SettingsFileUnder(const std::filesystem::path& platformFolder) {
+    if (platformFolder.empty())
         return {};
-    return ConfigurationFolder(std::filesystem::path(platformFolder.toStdU16String())) /
-           kMakerFolder / kFileName;
+    return ConfigurationFolder(platformFolder) / kMakerFolder / kFileName;
 }
 
-std::filesystem::path SettingsFilePath() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    // Qt's test mode gives a folder of its own, which stands for the user's
-    // configuration folder on every system: nothing leaves it.
-    if (QStandardPaths::isTestModeEnabled() && !folder.isEmpty())
-        return std::filesystem::path(folder.toStdU16String()) / kMakerFolder / kFileName;
-    return SettingsFilePath(folder);
+std::filesystem::path UserSettingsFilePath() {
+    return SettingsFileUnder(PlatformSettingsFolder());
 }
 
 void CreateSettingsFolder(const std::filesystem::path& settingsFile) {

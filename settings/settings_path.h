@@ -6,14 +6,15 @@
 // beside the local one that the system names, so that the file follows the
 // user from machine to machine as it always has.
 //
-//   start-up: SettingsFilePath() -> CreateSettingsFolder -> SettingsFile
+//   start-up: SettingsFilePath() (settings/qt_settings_path.h, the window)
+//             or UserSettingsFilePath() (the command line, without Qt)
+//             -> CreateSettingsFolder -> SettingsFile
 //
 // settings_path_posix.cpp and settings_path_windows.cpp say which folder
-// that is; the rest is common.
+// that is; the rest is common. Plain C++: the command line reads the file
+// without Qt, and a test holds this lookup to Qt's.
 
 #include <filesystem>
-
-class QString;
 
 namespace vorn {
 
@@ -22,12 +23,15 @@ namespace vorn {
 // local application data, whose sibling "Roaming" holds the file. An empty
 // path when the folder is unknown (empty), so that reads give defaults and
 // writes fail.
-std::filesystem::path SettingsFilePath(const QString& platformFolder);
+std::filesystem::path SettingsFileUnder(const std::filesystem::path& platformFolder);
 
-// The settings file under the platform's folder for it
-// (QStandardPaths::GenericConfigLocation); in Qt's test mode, in the test
-// folder that Qt gives on every system.
-std::filesystem::path SettingsFilePath();
+// The folder that the platform names for per-user settings, as Qt's
+// QStandardPaths::GenericConfigLocation names it: $XDG_CONFIG_HOME, else
+// $HOME/.config; on Windows the local application data. Empty when unknown.
+std::filesystem::path PlatformSettingsFolder();
+
+// The settings file of this user: SettingsFileUnder(PlatformSettingsFolder()).
+std::filesystem::path UserSettingsFilePath();
 
 // Creates the file's folder and any missing parents. Silent: when it fails,
 // reads of the file give defaults and writes fail.

@@ -6,6 +6,11 @@
 
 #include "settings/settings_path.h"
 
+#include <windows.h>
+
+#include <knownfolders.h>
+#include <shlobj.h>
+
 namespace vorn {
 
 std::filesystem::path ConfigurationFolder(const std::filesystem::path& platformFolder) {
@@ -15,6 +20,18 @@ std::filesystem::path ConfigurationFolder(const std::filesystem::path& platformF
     if (!local.has_filename() && local.has_parent_path())
         local = local.parent_path();
     return local.parent_path() / L"Roaming";
+}
+
+std::filesystem::path PlatformSettingsFolder() {
+    // The folder Qt names for the window (QStandardPaths asks the same
+    // question, without checking that the folder exists).
+    wchar_t* folder = nullptr;
+    std::filesystem::path path;
+    if (SUCCEEDED(
+            ::SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_DONT_VERIFY, nullptr, &folder)))
+        path = folder;
+    ::CoTaskMemFree(folder);
+    return path;
 }
 
 } // namespace vorn

@@ -1,7 +1,7 @@
 #pragma once
 // Where "Help" finds the user manual, "Vorn Manual.pdf": beside the program,
 // then in the documentation folder of the tree the program is installed in
-// (../share/doc/vorn/ beside it), then where the build put it, so that a
+// (../../share/doc/vorn/ from lib/vorn/), then where the build put it, so that a
 // program run from its build folder, or a test, finds the manual it was
 // built with. A Windows program looks beside itself only, where its
 // installer puts the manual.

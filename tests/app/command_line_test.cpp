@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
+#include "cli/command_line.h"
 
-namespace vorn::app {
+namespace vorn::cli {
 namespace {
 
 struct ParseCase {
@@ -55,12 +55,12 @@ TEST(CommandLine, ReadsTheCalculatorsOptionsWithTheirValuesAsTyped) {
         std::vector<std::string>{"--speed", "1750 rpm", "--torque=10lb-in", "--power-factor",
                                  "-0.5", "--use-settings", "--title", "--help", "--notes="});
     EXPECT_EQ(line.m_action, StartAction::Calculate);
-    EXPECT_EQ(line.m_options.m_speed, QStringLiteral("1750 rpm"));
-    EXPECT_EQ(line.m_options.m_torque, QStringLiteral("10lb-in"));
+    EXPECT_EQ(line.m_options.m_speed, "1750 rpm");
+    EXPECT_EQ(line.m_options.m_torque, "10lb-in");
     // A value that looks like an option is the value.
-    EXPECT_EQ(line.m_options.m_powerFactor, QStringLiteral("-0.5"));
-    EXPECT_EQ(line.m_options.m_title, QStringLiteral("--help"));
-    EXPECT_EQ(line.m_options.m_notes, QString());
+    EXPECT_EQ(line.m_options.m_powerFactor, "-0.5");
+    EXPECT_EQ(line.m_options.m_title, "--help");
+    EXPECT_EQ(line.m_options.m_notes, "");
     EXPECT_TRUE(line.m_options.m_bUseSettings);
     EXPECT_FALSE(line.m_options.m_power.has_value());
 }
@@ -127,9 +127,11 @@ TEST(CommandLine, LeavesTheToolkitItsOwnOptions) {
         {"and with its value after =",
          {"--title=Pump", "--notes=x"},
          {"--title=Pump", "--notes=x"}},
-        {"the toolkit's -title with its value after =",
+        // As Qt reads them: only the widgets' options take a value after "=".
+        {"the toolkit's -title takes no value after =",
          {"-title=Pump", "--version"},
-         {"--version"}},
+         {"-title=Pump", "--version"}},
+        {"nor does -platform", {"-platform=offscreen"}, {"-platform=offscreen"}},
         {"a value of ours that looks like the toolkit's",
          {"--notes", "-reverse", "--title", "-style", "-speed", "--platform"},
          {"--notes", "-reverse", "--title", "-style", "-speed", "--platform"}},
@@ -148,8 +150,8 @@ TEST(CommandLine, TheCalculatorsValuesSurviveTheToolkitsOptions) {
     const struct {
         const char* m_szName;
         std::vector<std::string> m_args;
-        QString m_title;
-        QString m_notes;
+        std::string m_title;
+        std::string m_notes;
     } cases[] = {
         {"values after =", {"--power", "1", "--title=Pump", "--notes=a=b"}, "Pump", "a=b"},
         {"values like the toolkit's flags",
@@ -253,7 +255,7 @@ TEST(CommandLine, UsageNamesEveryOptionItReads) {
         EXPECT_NE(usage.find(std::string("  ") + forms), std::string::npos) << forms;
     }
     // Every calculator option with its value and an example of it.
-    for (const cli::OptionSpec& entry : cli::OptionTable()) {
+    for (const OptionSpec& entry : OptionTable()) {
         std::string line = "      --" + std::string(entry.m_strName);
         if (!entry.m_strValue.empty())
             line.append(" ").append(entry.m_strValue);
@@ -277,4 +279,4 @@ TEST(CommandLine, UsageNamesEveryOptionItReads) {
 }
 
 } // namespace
-} // namespace vorn::app
+} // namespace vorn::cli

@@ -18,7 +18,7 @@
 #include "app/identity.h"
 #include "file_faults.h"
 #include "res/maker.h"
-#include "settings/settings_path.h"
+#include "settings/qt_settings_path.h"
 
 namespace vorn::app {
 namespace {

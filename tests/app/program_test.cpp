@@ -1,11 +1,14 @@
-// The built program, run as a user runs it: the options answer on the
-// terminal and end without a window, Qt's own options still work, the
+// The built programs, run as a user runs them: the command line `vorn` and
+// the window program it hands over to. The options answer on the terminal
+// and end without a window in both, Qt's own options still work, the
 // calculator answers where no display can be opened and the window says in
-// one line that it needs one, and the program finds the manual of the tree
-// it is installed in. A run that does not end in time opened a window, and
-// fails.
+// one line that it needs one, the command line links no GUI library, and
+// the window program finds the manual of the tree it is installed in. A run
+// that does not end in time opened a window, and fails.
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include <QDir>
 #include <QFile>
@@ -14,14 +17,20 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
-#include "app/command_line.h"
 #include "app/display_guard.h"
+#include "cli/command_line.h"
 #include "file_faults.h"
+#include "tests/poppler_tool.h"
 
 namespace vorn::app {
 namespace {
 
+using cli::UsageText;
+
 constexpr int kAnswerTimeoutMs = 30000;
+
+// Both programs answer every option but the window's alike.
+const char* const kPrograms[] = {VORN_PROGRAM, VORN_WINDOW_PROGRAM};
 
 struct Outcome {
     bool m_bEnded = false;
@@ -137,14 +146,17 @@ TEST_F(Program, OptionsAnswerOnTheTerminalAndOpenNoWindow) {
          "",
          "vorn: unknown option '-x'; 'vorn --help' lists the options\n"},
     };
-    for (const OptionCase& c : cases) {
-        const Outcome run = Start(c.m_args);
-        ASSERT_TRUE(run.m_bEnded) << c.m_szName << ": the program did not end; a window opened?";
-        EXPECT_EQ(run.m_nStatus, c.m_nStatus) << c.m_szName;
-        EXPECT_EQ(run.m_out, c.m_out) << c.m_szName;
-        // A mistake is the one line, never followed by the usage.
-        EXPECT_EQ(run.m_err, c.m_err) << c.m_szName;
-        EXPECT_FALSE(SettingsFolderMade()) << c.m_szName;
+    for (const char* program : kPrograms) {
+        for (const OptionCase& c : cases) {
+            const Outcome run = Start(c.m_args, QString::fromUtf8(program));
+            ASSERT_TRUE(run.m_bEnded)
+                << program << ", " << c.m_szName << ": the program did not end; a window opened?";
+            EXPECT_EQ(run.m_nStatus, c.m_nStatus) << program << ", " << c.m_szName;
+            EXPECT_EQ(run.m_out, c.m_out) << program << ", " << c.m_szName;
+            // A mistake is the one line, never followed by the usage.
+            EXPECT_EQ(run.m_err, c.m_err) << program << ", " << c.m_szName;
+            EXPECT_FALSE(SettingsFolderMade()) << program << ", " << c.m_szName;
+        }
     }
 }
 
@@ -154,19 +166,21 @@ TEST_F(Program, AnswersNeedNoDisplay) {
     m_env.insert("QT_QPA_PLATFORM", "xcb");
     m_env.remove("DISPLAY");
     m_env.remove("WAYLAND_DISPLAY");
-    for (const char* option : {"--version", "--help"}) {
-        const Outcome run = Start({option});
-        ASSERT_TRUE(run.m_bEnded) << option;
-        EXPECT_EQ(run.m_nStatus, 0) << option << ": " << run.m_err.toStdString();
-        EXPECT_FALSE(run.m_out.isEmpty()) << option;
-    }
-    for (const QStringList& line :
-         {QStringList{"--bogus"}, QStringList{"-style", "fusion", "-x"}}) {
-        const Outcome run = Start(line);
-        ASSERT_TRUE(run.m_bEnded) << line.join(' ').toStdString();
-        EXPECT_EQ(run.m_nStatus, 2) << run.m_err.toStdString();
-        EXPECT_TRUE(run.m_err.startsWith("vorn: unknown option")) << run.m_err.toStdString();
-        EXPECT_EQ(run.m_err.count('\n'), 1) << run.m_err.toStdString();
+    for (const char* program : kPrograms) {
+        for (const char* option : {"--version", "--help"}) {
+            const Outcome run = Start({option}, QString::fromUtf8(program));
+            ASSERT_TRUE(run.m_bEnded) << program << option;
+            EXPECT_EQ(run.m_nStatus, 0) << program << option << ": " << run.m_err.toStdString();
+            EXPECT_FALSE(run.m_out.isEmpty()) << program << option;
+        }
+        for (const QStringList& line :
+             {QStringList{"--bogus"}, QStringList{"-style", "fusion", "-x"}}) {
+            const Outcome run = Start(line, QString::fromUtf8(program));
+            ASSERT_TRUE(run.m_bEnded) << program << line.join(' ').toStdString();
+            EXPECT_EQ(run.m_nStatus, 2) << program << run.m_err.toStdString();
+            EXPECT_TRUE(run.m_err.startsWith("vorn: unknown option")) << run.m_err.toStdString();
+            EXPECT_EQ(run.m_err.count('\n'), 1) << run.m_err.toStdString();
+        }
     }
 }
 
@@ -234,8 +248,9 @@ TEST_F(Program, TheCalculatorAnswersWithoutAWindowOrADisplay) {
 }
 
 TEST_F(Program, AReportWithoutItsPlatformPluginFailsInOneLine) {
-    // The program in a folder of its own, whose qt.conf sends Qt to an
-    // empty folder for its plugins: the offscreen platform of the report
+    // Both programs in a folder of their own, as built, whose qt.conf sends
+    // Qt to an empty folder for its plugins: the offscreen platform of the
+    // report, which the command line hands over to the window program,
     // cannot be loaded, and Qt's error is fatal.
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -245,6 +260,9 @@ TEST_F(Program, AReportWithoutItsPlatformPluginFailsInOneLine) {
     const QString program =
         root.filePath("bin/" + QFileInfo(QStringLiteral(VORN_PROGRAM)).fileName());
     ASSERT_TRUE(QFile::copy(QStringLiteral(VORN_PROGRAM), program));
+    ASSERT_TRUE(QFile::copy(
+        QStringLiteral(VORN_WINDOW_PROGRAM),
+        root.filePath("bin/" + QFileInfo(QStringLiteral(VORN_WINDOW_PROGRAM)).fileName())));
     QFile conf(root.filePath("bin/qt.conf"));
     ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
     conf.write("[Paths]\nPlugins = " + root.filePath("no-plugins").toUtf8() + "\n");
@@ -304,50 +322,100 @@ TEST_F(Program, FindsTheManualOfTheBuild) {
 }
 
 TEST_F(Program, FindsTheManualOfTheTreeItIsInstalledIn) {
-    // bin/vorn and share/doc/vorn/Vorn Manual.pdf under a prefix of the
-    // test's own: the manual beside the build is found only after this one.
-    // A Windows program's folder holds vorn.exe and the manual side by side.
+    // bin/vorn, lib/vorn/vorn-gui and share/doc/vorn/Vorn Manual.pdf under a
+    // prefix of the test's own: the command line hands over to the window
+    // program of that tree, and the manual beside the build is found only
+    // after this one. A Windows program's folder holds vorn.com, vorn.exe
+    // and the manual side by side.
     QTemporaryDir prefix;
     ASSERT_TRUE(prefix.isValid());
     const QDir root(QFileInfo(prefix.path()).canonicalFilePath());
-    const QString programPath = faults::kWindows ? "Vorn Calculator/vorn.exe" : "bin/vorn";
+    const QString folder = faults::kWindows ? "Vorn Calculator/" : "";
+    const QString programPath = folder + (faults::kWindows ? "" : "bin/") +
+                                QFileInfo(QStringLiteral(VORN_PROGRAM)).fileName();
+    const QString windowPath = folder + QStringLiteral(VORN_WINDOW_INSTALL_DIR "/") +
+                               QFileInfo(QStringLiteral(VORN_WINDOW_PROGRAM)).fileName();
     const QString manualPath =
         faults::kWindows ? "Vorn Calculator/Vorn Manual.pdf" : "share/doc/vorn/Vorn Manual.pdf";
     const QString program = root.filePath(programPath);
     const QString manual = root.filePath(manualPath);
-    ASSERT_TRUE(root.mkpath(QFileInfo(programPath).path()));
-    ASSERT_TRUE(root.mkpath(QFileInfo(manualPath).path()));
+    for (const QString& path : {programPath, windowPath, manualPath})
+        ASSERT_TRUE(root.mkpath(QFileInfo(path).path())) << path.toStdString();
     ASSERT_TRUE(QFile::copy(QStringLiteral(VORN_PROGRAM), program));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VORN_WINDOW_PROGRAM), root.filePath(windowPath)));
     ASSERT_TRUE(QFile::copy(QStringLiteral(VORN_MANUAL_PDF), manual));
 
     const Outcome run = Start({"--find-manual"}, program);
     ASSERT_TRUE(run.m_bEnded);
     EXPECT_EQ(run.m_nStatus, 0) << run.m_err.toStdString();
     EXPECT_EQ(QString::fromUtf8(run.m_out).trimmed(), QDir::toNativeSeparators(manual));
+
+    // Without the window program the command line says so in one line, and
+    // still answers what needs no window.
+    ASSERT_TRUE(QFile::remove(root.filePath(windowPath)));
+    const Outcome alone = Start({"--find-manual"}, program);
+    ASSERT_TRUE(alone.m_bEnded);
+    EXPECT_EQ(alone.m_nStatus, 1);
+    EXPECT_TRUE(alone.m_err.startsWith("vorn: ")) << alone.m_err.toStdString();
+    EXPECT_EQ(alone.m_err.count('\n'), 1) << alone.m_err.toStdString();
+    EXPECT_EQ(alone.m_out, "");
+    const Outcome answered = Start({"--power", "1hp"}, program);
+    EXPECT_EQ(answered.m_nStatus, 0) << answered.m_err.toStdString();
+    EXPECT_TRUE(answered.m_out.startsWith("Unit Conversion Only\n"))
+        << answered.m_out.toStdString();
+}
+
+// The command line is a program of its own that loads no GUI library, nor
+// Qt at all: it starts as fast as any Unix tool.
+TEST_F(Program, TheCommandLineLinksNoGuiLibrary) {
+    if (faults::kWindows)
+        GTEST_SKIP() << "the libraries a program needs are read with readelf, a Linux tool";
+    const test::ToolOutput read = test::RunTool(
+        QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(VORN_PROGRAM)});
+    ASSERT_TRUE(read.m_out.contains("(NEEDED)")) << read.m_err.toStdString();
+    EXPECT_TRUE(read.m_out.contains("libstdc++")) << read.m_out.toStdString();
+    for (const char* library :
+         {"libQt6", "libX11", "libxcb", "libEGL", "libGL", "libfontconfig", "libicu", "libdbus"})
+        EXPECT_FALSE(read.m_out.contains(library)) << library << " in\n"
+                                                   << read.m_out.toStdString();
+    // ... while the window program does load the toolkit.
+    const test::ToolOutput window = test::RunTool(
+        QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(VORN_WINDOW_PROGRAM)});
+    EXPECT_TRUE(window.m_out.contains("libQt6Widgets")) << window.m_out.toStdString();
 }
 
 TEST_F(Program, WithoutArgumentsOpensTheWindow) {
-    QProcess process;
-    process.setProcessEnvironment(m_env);
-    process.start(QStringLiteral(VORN_PROGRAM), {});
-    ASSERT_TRUE(process.waitForStarted());
-    // The settings folder is made just before the window opens; where it
-    // cannot be watched, the program is given the time that an answer on the
-    // terminal takes at most.
-    if (SettingsFolderKnown()) {
-        for (int waited = 0; !SettingsFolderMade() && waited < kAnswerTimeoutMs; waited += 50) {
-            if (process.waitForFinished(50))
-                break;
+    // The window program as the desktop starts it; and the command line,
+    // which becomes the window program (POSIX). On Windows vorn.com ends
+    // as soon as the window opens, and would leave vorn.exe behind here.
+    std::vector<QString> programs{QStringLiteral(VORN_WINDOW_PROGRAM)};
+    if (!faults::kWindows)
+        programs.push_back(QStringLiteral(VORN_PROGRAM));
+    for (const QString& program : programs) {
+        QDir(m_home.filePath("config/Halvern")).removeRecursively();
+        QProcess process;
+        process.setProcessEnvironment(m_env);
+        process.start(program, {});
+        ASSERT_TRUE(process.waitForStarted()) << program.toStdString();
+        // The settings folder is made just before the window opens; where it
+        // cannot be watched, the program is given the time that an answer on
+        // the terminal takes at most.
+        if (SettingsFolderKnown()) {
+            for (int waited = 0; !SettingsFolderMade() && waited < kAnswerTimeoutMs; waited += 50) {
+                if (process.waitForFinished(50))
+                    break;
+            }
+            EXPECT_TRUE(SettingsFolderMade()) << program.toStdString();
+        } else {
+            EXPECT_FALSE(process.waitForFinished(5000))
+                << process.readAllStandardError().toStdString();
         }
-        EXPECT_TRUE(SettingsFolderMade());
-    } else {
-        EXPECT_FALSE(process.waitForFinished(5000)) << process.readAllStandardError().toStdString();
+        // ... and the window keeps the program running until it is closed.
+        EXPECT_FALSE(process.waitForFinished(500)) << program.toStdString();
+        EXPECT_EQ(process.state(), QProcess::Running) << program.toStdString();
+        process.kill();
+        process.waitForFinished();
     }
-    // ... and the window keeps the program running until it is closed.
-    EXPECT_FALSE(process.waitForFinished(500));
-    EXPECT_EQ(process.state(), QProcess::Running);
-    process.kill();
-    process.waitForFinished();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The Windows program as Explorer, the Start menu and the system see it: its
 // version information, its icon in every size and its manifest, in vorn.exe
-// and in its console companion vorn.com. Built for Windows only.
+// and in vorn.com, the calculator on the command line beside it. Built for
+// Windows only.
 
 #include <array>
 #include <string>
@@ -20,11 +21,11 @@ namespace vorn::app {
 namespace {
 
 QString Program() {
-    return QStringLiteral(VORN_PROGRAM);
+    return QStringLiteral(VORN_WINDOW_PROGRAM);
 }
 
 QString Companion() {
-    return QFileInfo(Program()).dir().filePath(QStringLiteral("vorn.com"));
+    return QStringLiteral(VORN_PROGRAM);
 }
 
 std::wstring Wide(const QString& text) {

@@ -14,8 +14,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "cli/report_pdf.h"
 #include "cli/run.h"
 #include "file_faults.h"
+#include "settings/qt_settings_path.h"
 #include "settings/settings_path.h"
 #include "tests/csv_records.h"
 #include "tests/poppler_tool.h"
@@ -35,6 +37,10 @@ struct Outcome {
 Outcome RunWith(const Options& options, std::optional<std::string> input = std::nullopt) {
     Streams io;
     io.m_readInput = [input] { return input; };
+    // As the window program runs it: the report drawn by Qt, the settings
+    // in Qt's test folder.
+    io.m_drawReport = DrawReportPdf;
+    io.m_settingsFile = [] { return SettingsFilePath(); };
     Outcome outcome;
     outcome.m_nStatus = Run(options, io);
     outcome.m_strOut = io.m_strOut;
@@ -42,7 +48,8 @@ Outcome RunWith(const Options& options, std::optional<std::string> input = std::
     return outcome;
 }
 
-Options Opts(std::initializer_list<std::pair<std::optional<QString> O::*, QString>> values) {
+Options
+Opts(std::initializer_list<std::pair<std::optional<std::string> O::*, std::string>> values) {
     Options options;
     for (const auto& [member, value] : values)
         options.*member = value;
@@ -305,7 +312,11 @@ class Files : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
     fs::path Path(const char* name) const { return fs::path(m_dir.path().toStdString()) / name; }
-    QString Name(const char* name) const { return QString::fromStdString(Path(name).string()); }
+    // The file's name as typed on the command line, in UTF-8.
+    std::string Name(const char* name) const {
+        const std::u8string utf8 = Path(name).u8string();
+        return {utf8.begin(), utf8.end()};
+    }
     QTemporaryDir m_dir;
 };
 
@@ -321,12 +332,12 @@ TEST_F(Files, OutputIsWrittenWholeOrNotAtAll) {
     ASSERT_EQ(records.size(), 36u);
     EXPECT_EQ(records[5][1], "207.0555");
 
-    const QString missing = Name("missing/estimate.json");
+    const std::string missing = Name("missing/estimate.json");
     const Outcome failed =
         RunWith(Opts({{&O::m_power, "1"}, {&O::m_format, "json"}, {&O::m_output, missing}}));
     EXPECT_EQ(failed.m_nStatus, 1);
     EXPECT_EQ(InWindowsWords(failed.m_strErr),
-              "vorn: cannot write '" + missing.toStdString() + "': " + kNoFolder + "\n");
+              "vorn: cannot write '" + missing + "': " + kNoFolder + "\n");
     EXPECT_EQ(failed.m_strOut, "");
     EXPECT_EQ(FilesIn(Path("")), std::vector<std::string>{"estimate.csv"});
 
@@ -347,12 +358,12 @@ TEST_F(Files, AnOutputThatIsTheBatchsOwnFileIsRefusedBeforeAnythingIsWritten) {
         std::string m_output;
         bool m_bRefused;
     } cases[] = {
-        {"the same name", Name("motors.csv").toStdString(), true},
+        {"the same name", Name("motors.csv"), true},
         {"through ./", dotted, true},
-        {"a hard link", Name("linked.csv").toStdString(), true},
-        {"a symbolic link", noSymlinks ? "" : Name("pointer.csv").toStdString(), true},
-        {"a copy", Name("copy.csv").toStdString(), false},
-        {"a new file", Name("new.csv").toStdString(), false},
+        {"a hard link", Name("linked.csv"), true},
+        {"a symbolic link", noSymlinks ? "" : Name("pointer.csv"), true},
+        {"a copy", Name("copy.csv"), false},
+        {"a new file", Name("new.csv"), false},
     };
     for (const auto& c : cases) {
         if (c.m_output.empty())
@@ -360,7 +371,7 @@ TEST_F(Files, AnOutputThatIsTheBatchsOwnFileIsRefusedBeforeAnythingIsWritten) {
         const Outcome run = RunWith(Opts({{&O::m_batch, Name("motors.csv")},
                                           {&O::m_voltage, "24"},
                                           {&O::m_format, "csv"},
-                                          {&O::m_output, QString::fromStdString(c.m_output)}}));
+                                          {&O::m_output, c.m_output}}));
         if (c.m_bRefused) {
             EXPECT_EQ(run.m_nStatus, 2) << c.m_name;
             EXPECT_EQ(run.m_strErr, "vorn: --output: '" + c.m_output +
@@ -378,8 +389,8 @@ TEST_F(Files, AnOutputThatIsTheBatchsOwnFileIsRefusedBeforeAnythingIsWritten) {
 TEST_F(Files, AFailedRunLeavesTheOutputFileAsItWas) {
     std::ofstream(Path("motors.csv"), std::ios::binary)
         << "name,power,efficiency\r\nfan,1hp,85\r\npump,x,85\r\n";
-    const std::string table = Name("table.csv").toStdString();
-    const std::string rowError = "vorn: " + Name("motors.csv").toStdString() +
+    const std::string table = Name("table.csv");
+    const std::string rowError = "vorn: " + Name("motors.csv") +
                                  ": line 3: power: 'x' does not start with "
                                  "a number\n";
     const std::string goodRows = "Name,Solved,Speed (rpm),Torque (lb-in),Power (W),Eff (%),Power "
@@ -413,13 +424,13 @@ TEST_F(Files, AFailedRunLeavesTheOutputFileAsItWas) {
 
     // A report that fails leaves the answer's file too.
     std::ofstream(Path("answer.txt"), std::ios::binary) << "old";
-    const QString missing = Name("missing/report.pdf");
+    const std::string missing = Name("missing/report.pdf");
     const Outcome report = RunWith(
         Opts({{&O::m_power, "1"}, {&O::m_report, missing}, {&O::m_output, Name("answer.txt")}}));
     EXPECT_EQ(report.m_nStatus, 1);
-    EXPECT_EQ(InWindowsWords(report.m_strErr),
-              "vorn: cannot write '" + missing.toStdString() + "': " + kNoFolder + "\nvorn: '" +
-                  Name("answer.txt").toStdString() + "' is left as it was\n");
+    EXPECT_EQ(InWindowsWords(report.m_strErr), "vorn: cannot write '" + missing +
+                                                   "': " + kNoFolder + "\nvorn: '" +
+                                                   Name("answer.txt") + "' is left as it was\n");
     EXPECT_TRUE(report.m_strOut.starts_with("Unit Conversion Only\n")) << report.m_strOut;
     EXPECT_EQ(ReadFile(Path("answer.txt")), "old");
 }
@@ -458,7 +469,7 @@ TEST_F(Files, ABatchFromAFileOrStandardInputWithItsBadRowsNamed) {
         Opts({{&O::m_batch, Name("motors.csv")}, {&O::m_voltage, "24"}, {&O::m_format, "csv"}});
     const Outcome fromFile = RunWith(options);
     EXPECT_EQ(fromFile.m_nStatus, 1);
-    EXPECT_EQ(fromFile.m_strErr, "vorn: " + Name("motors.csv").toStdString() +
+    EXPECT_EQ(fromFile.m_strErr, "vorn: " + Name("motors.csv") +
                                      ": line 3: power: 'x' does not start with a number\n");
     const test::Records table = test::ReadCsv(fromFile.m_strOut);
     ASSERT_EQ(table.size(), 3u);
@@ -480,7 +491,7 @@ TEST_F(Files, ABatchFromAFileOrStandardInputWithItsBadRowsNamed) {
         const Outcome unreadable = RunWith(options);
         EXPECT_EQ(unreadable.m_nStatus, 1) << name;
         EXPECT_EQ(unreadable.m_strErr,
-                  "vorn: cannot read '" + Name(name).toStdString() +
+                  "vorn: cannot read '" + Name(name) +
                       "': " + (*name ? "No such file or directory" : "Is a directory") + "\n");
         EXPECT_EQ(unreadable.m_strOut, "");
     }
@@ -514,7 +525,7 @@ TEST_F(Files, AUtf16FileOrOneWithControlBytesIsRefusedInOnePrintableLine) {
     for (const auto& c : cases) {
         const Outcome run = RunWith(Opts({{&O::m_batch, Name(c.m_file)}, {&O::m_voltage, "24"}}));
         EXPECT_EQ(run.m_nStatus, 1) << c.m_file;
-        EXPECT_EQ(run.m_strErr, "vorn: " + Name(c.m_file).toStdString() + ": " + c.m_error + "\n");
+        EXPECT_EQ(run.m_strErr, "vorn: " + Name(c.m_file) + ": " + c.m_error + "\n");
         EXPECT_EQ(run.m_strOut, "");
     }
 }
@@ -525,7 +536,7 @@ TEST_F(Files, TheReportIsThePrintedPageAsAPdfFile) {
                             {&O::m_voltage, "480"},
                             {&O::m_powerFactor, ".85"},
                             {&O::m_report, Name("pump.pdf")},
-                            {&O::m_title, QString::fromUtf8("Pump 3 \u2013 line 2")},
+                            {&O::m_title, "Pump 3 \xE2\x80\x93 line 2"},
                             {&O::m_notes, "Cooling water."}});
     const Outcome made = RunWith(options);
     EXPECT_EQ(made.m_nStatus, 0) << made.m_strErr;
@@ -534,9 +545,10 @@ TEST_F(Files, TheReportIsThePrintedPageAsAPdfFile) {
     // The page's text is read with poppler's pdftotext, a Linux program.
     const bool readable = !faults::kWindows;
     const QByteArray text =
-        readable
-            ? test::RunTool("pdftotext", {Name("pump.pdf"), QStringLiteral("-")}).m_out.simplified()
-            : QByteArray();
+        readable ? test::RunTool("pdftotext",
+                                 {QString::fromStdString(Name("pump.pdf")), QStringLiteral("-")})
+                       .m_out.simplified()
+                 : QByteArray();
     for (const char* expected :
          {"Pump 3 \xE2\x80\x93 line 2", "Cooling water.", "745.6999",
           "Estimation of Electrical Inputs and Losses:",
@@ -553,19 +565,20 @@ TEST_F(Files, TheReportIsThePrintedPageAsAPdfFile) {
     EXPECT_EQ(collapsed.m_nStatus, 0) << collapsed.m_strErr;
     EXPECT_TRUE(collapsed.m_strOut.starts_with("Speed and Torque\n"));
     if (readable) {
-        const QByteArray page =
-            test::RunTool("pdftotext", {Name("fan.pdf"), QStringLiteral("-")}).m_out.simplified();
+        const QByteArray page = test::RunTool("pdftotext", {QString::fromStdString(Name("fan.pdf")),
+                                                            QStringLiteral("-")})
+                                    .m_out.simplified();
         EXPECT_TRUE(page.contains("207.0555"));
         EXPECT_FALSE(page.contains("Estimation of Electrical Inputs"));
     }
 
-    const QString missing = Name("missing/report.pdf");
+    const std::string missing = Name("missing/report.pdf");
     options.m_report = missing;
     options.m_format.reset();
     const Outcome failed = RunWith(options);
     EXPECT_EQ(failed.m_nStatus, 1);
     EXPECT_EQ(InWindowsWords(failed.m_strErr),
-              "vorn: cannot write '" + missing.toStdString() + "': " + kNoFolder + "\n");
+              "vorn: cannot write '" + missing + "': " + kNoFolder + "\n");
     EXPECT_EQ(FilesIn(Path("")), (std::vector<std::string>{"fan.pdf", "pump.pdf"}));
     if (!readable)
         GTEST_SKIP() << "the report's text is read with poppler, a Linux program; the files "

@@ -26,7 +26,7 @@ using O = cli::Options;
 
 // One input for both: an option, and a click or a text in the window.
 struct Option {
-    std::optional<QString> O::*m_member;
+    std::optional<std::string> O::*m_member;
     const char* m_value;
 };
 struct Step {
@@ -189,8 +189,8 @@ protected:
     std::string Answer(const char* format) {
         cli::Options options;
         for (const Option& o : GetParam().m_options)
-            options.*o.m_member = QString::fromUtf8(o.m_value);
-        options.m_format = QString::fromLatin1(format);
+            options.*o.m_member = o.m_value;
+        options.m_format = format;
         cli::Streams io;
         EXPECT_EQ(cli::Run(options, io), 0) << io.m_strErr;
         EXPECT_EQ(io.m_strErr, "");

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "file_faults.h"
+#include "settings/qt_settings_path.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "settings/settings_path.h"
@@ -144,6 +145,41 @@ TEST_F(SettingsPathTest, FolderThatCannotBeMadeIsSilent) {
     EXPECT_EQ(file.GetProfileInt("CE", "Expand", 1), 1);
     EXPECT_FALSE(file.WriteProfileInt("CE", "Expand", 0));
     EXPECT_EQ(ReadBytes(blocked), "not a folder");
+}
+
+// The command line finds the file without Qt; the window through Qt. Both
+// must name the same file, whatever the environment says.
+TEST_F(SettingsPathTest, TheLookupWithoutQtNamesTheFileThatQtNames) {
+    QStandardPaths::setTestModeEnabled(false);
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    const bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    const struct {
+        const char* m_szName;
+        const char* m_szConfig; // XDG_CONFIG_HOME, or nothing to unset it
+    } cases[] = {
+        {"the variable unset", nullptr},
+        {"the variable empty", ""},
+        {"a folder of its own", "/tmp/vorn-config"},
+        {"a folder whose name is not ASCII", "/tmp/\xC3\xBC config"},
+    };
+    for (const auto& c : cases) {
+        if (c.m_szConfig)
+            qputenv("XDG_CONFIG_HOME", c.m_szConfig);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+        const fs::path qt = SettingsFilePath();
+        EXPECT_FALSE(qt.empty()) << c.m_szName;
+        EXPECT_EQ(UserSettingsFilePath(), qt) << c.m_szName;
+    }
+    if (!faults::kWindows) {
+        // On POSIX systems in our own home, as the lookup follows $HOME.
+        qunsetenv("XDG_CONFIG_HOME");
+        EXPECT_EQ(UserSettingsFilePath(), m_home.Path() / ".config" / "Halvern" / "Vorn.ini");
+    }
+    if (hadConfig)
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
 }
 
 } // namespace

@@ -40,7 +40,8 @@ TEST_F(HelpButton, WithoutAManualSaysThatNoViewerCouldBeLaunched) {
 
 TEST(ManualLookup, LooksBesideTheProgramThenInTheInstalledTreeThenInTheBuild) {
     QTemporaryDir root;
-    const QString bin = root.filePath(QStringLiteral("bin"));
+    // The window program of an installed tree lies in lib/vorn/.
+    const QString bin = root.filePath(QStringLiteral("lib/vorn"));
     const QString installed = root.filePath(QStringLiteral("share/doc/vorn"));
     QStringList folders = ManualFolders(bin);
     // A Windows program looks beside itself only.

@@ -1,8 +1,6 @@
 #include "tools/manual/manual_commands.h"
 
-#include <QStringList>
-
-#include "app/command_line.h"
+#include "cli/command_line.h"
 #include "cli/options.h"
 #include "cli/run.h"
 
@@ -26,19 +24,16 @@ std::string WithoutCarriageReturns(std::string text) {
 }
 
 std::string Run(const CommandExample& example) {
-    QStringList args;
     std::string command = "$ vorn";
-    for (const std::string& arg : example.m_args) {
-        args << QString::fromStdString(arg);
+    for (const std::string& arg : example.m_args)
         command.append(" ").append(ShellWord(arg));
-    }
     if (!example.m_strInput.empty())
         command += " < motors.csv";
-    const app::CommandLine line = app::ParseCommandLine(args);
+    const cli::CommandLine line = cli::ParseCommandLine(example.m_args);
     cli::Streams io;
     const std::string input(example.m_strInput);
     io.m_readInput = [input] { return std::optional<std::string>(input); };
-    const int status = line.m_action == app::StartAction::Calculate ? cli::Run(line.m_options, io)
+    const int status = line.m_action == cli::StartAction::Calculate ? cli::Run(line.m_options, io)
                                                                     : cli::kExitBadUsage;
     std::string block = "\n```\n" + command + "\n" + WithoutCarriageReturns(io.m_strOut) +
                         WithoutCarriageReturns(io.m_strErr);

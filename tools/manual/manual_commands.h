@@ -1,6 +1,6 @@
 #pragma once
 // The manual's examples of the command line: each command run through the
-// program's own reading of its options (app/command_line.h) and its own
+// program's own reading of its options (cli/command_line.h) and its own
 // answers (cli/run.h) while the manual is made, and put in as it answered,
 // so that no example can fall behind the program. Also the table of the
 // options, from the same table that --help walks.

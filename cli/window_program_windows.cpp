@@ -1,24 +1,26 @@
-// vorn.com: the calculator's companion on the Windows command line.
+// vorn.com hands over to vorn.exe, the Windows program (the GUI subsystem)
+// beside it. Started from cmd or PowerShell, vorn.exe gets no console of its
+// own and the shell would not wait for it, so vorn.com
 //
-// vorn.exe is a Windows program (the GUI subsystem): started from cmd or
-// PowerShell it gets no console, so it could print nothing, and the shell
-// would not wait for its exit status. Both shells look for "vorn" as
-// vorn.com before vorn.exe (PATHEXT), so typing "vorn --version" starts this
-// small console program instead, which
-//
-//   starts vorn.exe beside itself with the same arguments and this
-//   console's standard input, output and error (pipes and files included)
-//   -> waits for it -> exits with its status
+//   starts vorn.exe with the same arguments and this console's standard
+//   input, output and error (pipes and files included) -> waits for it ->
+//   exits with its status
 //
 // When vorn.exe opens its window rather than answering on the console, it
-// sets the event named in VORN_CONSOLE_RELEASE, and this program ends at
-// once with status 0, so the prompt comes back as it does for any Windows
+// sets the event named in VORN_CONSOLE_RELEASE, and vorn.com ends at once
+// with status 0, so the prompt comes back as it does for any Windows
 // program. Ctrl+C ends vorn.exe as it would end a console program.
+
+#include "cli/window_program.h"
 
 #include <cwchar>
 #include <string>
 
 #include <windows.h>
+
+#include "cli/exit_status.h"
+
+namespace vorn::cli {
 
 namespace {
 
@@ -76,22 +78,17 @@ void Report(const wchar_t* what, DWORD error) {
 
 } // namespace
 
-int wmain() {
+int HandOverToWindow(int, char*[]) {
+    // vorn.exe beside vorn.com, installed and built alike.
     std::wstring program = ModulePath();
     const std::size_t dot = program.find_last_of(L'.');
     const std::size_t slash = program.find_last_of(L"\\/");
     if (program.empty() || dot == std::wstring::npos ||
         (slash != std::wstring::npos && dot < slash)) {
         Report(L"cannot find where vorn.com lies", ::GetLastError());
-        return 1;
+        return kExitFailed;
     }
     program.replace(dot, std::wstring::npos, L".exe");
-
-    // The program's own text output is UTF-8; the console shows it as such
-    // while the program runs.
-    const UINT savedOutputPage = ::GetConsoleOutputCP();
-    if (savedOutputPage != 0)
-        ::SetConsoleOutputCP(CP_UTF8);
 
     // An event of this run's own: a name that exists already is someone
     // else's, and then the wait is for the exit alone.
@@ -116,11 +113,10 @@ int wmain() {
     PROCESS_INFORMATION child{};
     if (!::CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                           &startup, &child)) {
-        const DWORD error = ::GetLastError();
-        if (savedOutputPage != 0)
-            ::SetConsoleOutputCP(savedOutputPage);
-        Report(program.c_str(), error);
-        return 1;
+        Report(program.c_str(), ::GetLastError());
+        if (release)
+            ::CloseHandle(release);
+        return kExitFailed;
     }
     ::CloseHandle(child.hThread);
     g_hChild = child.hProcess;
@@ -132,10 +128,10 @@ int wmain() {
     if (::WaitForMultipleObjects(count, waits, FALSE, INFINITE) == WAIT_OBJECT_0)
         ::GetExitCodeProcess(child.hProcess, &status);
 
-    if (savedOutputPage != 0)
-        ::SetConsoleOutputCP(savedOutputPage);
     ::CloseHandle(child.hProcess);
     if (release)
         ::CloseHandle(release);
     return static_cast<int>(status);
 }
+
+} // namespace vorn::cli

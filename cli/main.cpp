@@ -1,0 +1,46 @@
+// vorn, the calculator on the command line: a program of plain C++ that
+// links no GUI library, so that it starts as fast as any Unix tool.
+//
+//   argv -> ProgramArguments (UTF-8) -> WithoutToolkitOptions ->
+//   ParseCommandLine -> --help, --version, a mistake: answered here
+//                    -> the calculator's options: cli::Run, answered here
+//                    -> no option, --find-manual, --report: the window
+//                       program (cli/window_program.h), arguments unchanged
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/arguments.h"
+#include "cli/command_line.h"
+#include "cli/run.h"
+#include "cli/standard_streams.h"
+#include "cli/window_program.h"
+
+int main(int argc, char* argv[]) {
+    using namespace vorn::cli;
+    UseBinaryStandardStreams();
+    const Utf8Console console;
+
+    const CommandLine line = ParseCommandLine(WithoutToolkitOptions(ProgramArguments(argc, argv)));
+    switch (line.m_action) {
+    case StartAction::Window:
+    case StartAction::FindManual:
+        return HandOverToWindow(argc, argv);
+    case StartAction::Calculate:
+        if (NeedsGraphics(line.m_options))
+            return HandOverToWindow(argc, argv);
+        break;
+    case StartAction::Help:
+    case StartAction::Version:
+    case StartAction::BadArgument:
+        return Answer(line, stdout, stderr);
+    }
+
+    Streams streams;
+    streams.m_readInput = ReadStandardInput;
+    const int status = Run(line.m_options, streams);
+    const bool written = WriteAll(stdout, streams.m_strOut);
+    WriteAll(stderr, streams.m_strErr);
+    return written ? status : kExitFailed;
+}

@@ -1,7 +1,0 @@
-#include "platform/standard_streams.h"
-
-namespace vorn::platform {
-
-void UseBinaryStandardStreams() {}
-
-} // namespace vorn::platform
