@@ -56,7 +56,6 @@ constexpr ToolkitOption kToolkitOptions[] = {
     {"-nograb", TF::Flag, TR::X11},
     {"-dograb", TF::Flag, TR::X11},
     {"-sync", TF::Flag, TR::X11},
-    {"-dialogs=", TF::Prefix, TR::Windows},
 };
 
 bool IsToolkitOption(std::string_view arg, ToolkitForm form) {

@@ -13,6 +13,7 @@
 
 #include "cli/window_program.h"
 
+#include <cstdio>
 #include <cwchar>
 #include <string>
 
@@ -67,13 +68,32 @@ std::wstring ModulePath() {
     }
 }
 
+std::string Utf8(const std::wstring& text) {
+    if (text.empty())
+        return {};
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+    if (size > 0)
+        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(),
+                              size, nullptr, nullptr);
+    return out;
+}
+
+// One line on standard error, in UTF-8 as every answer of the program: the
+// stream is binary, and the system's text ends with a line break of its own.
 void Report(const wchar_t* what, DWORD error) {
     wchar_t* text = nullptr;
     ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                          FORMAT_MESSAGE_IGNORE_INSERTS,
                      nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::fwprintf(stderr, L"vorn: %ls: %ls\n", what, text ? text : L"");
+    std::wstring said = text ? text : L"";
     ::LocalFree(text);
+    while (!said.empty() && (said.back() == L'\n' || said.back() == L'\r' || said.back() == L' '))
+        said.pop_back();
+    const std::string line = "vorn: " + Utf8(what) + ": " + Utf8(said) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
 }
 
 } // namespace
