@@ -87,10 +87,12 @@ BatchResult RunBatch(std::string_view csv, const BatchDefaults& defaults, Output
     MotorReader motors(std::get<Heading>(heading), defaults, separator == ';');
 
     // CSV goes out row by row; the other two need every width or the
-    // count of failures first.
+    // count of failures first. The table is about twice the size of its
+    // file (eleven figures a motor for five), reserved at once so that it
+    // is never moved as it grows.
     std::optional<CsvTable> csvOut;
     if (format == OutputFormat::Csv)
-        csvOut.emplace(motors.OutUnits(), defaults.m_precision, csv.size() + csv.size() / 2);
+        csvOut.emplace(motors.OutUnits(), defaults.m_precision, 2 * csv.size());
     std::vector<Motor> kept;
     Totals totals;
     while (reader.Next(record)) {
