@@ -33,6 +33,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/motors_csv.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -112,29 +114,6 @@ std::optional<double> Race(const char* title, Program (&programs)[2], int runs) 
     return Median(programs[0].m_wall) / Median(programs[1].m_wall);
 }
 
-// A plant's list, as bench_batch.cpp makes it: every third motor on each
-// supply, the speed or the torque known beside the power, efficiencies
-// from 70 to 96 %, names as people write them.
-std::string MotorsCsv() {
-    constexpr std::array<const char*, 3> supplies = {"dc", "1ph", "3ph"};
-    constexpr std::array<const char*, 3> volts = {"180", "230", "480"};
-    std::string text = "name,speed,torque,power,supply,voltage,power_factor,efficiency\r\n";
-    for (int i = 0; i < kMotors; ++i) {
-        const int s = i % 3;
-        text.append("Conveyor drive ").append(std::to_string(i)).append(",");
-        if (i % 2 == 0)
-            text.append(std::to_string(900 + i % 2700)).append(",,");
-        else
-            text.append(",").append(std::to_string(5 + i % 400)).append(" lb-in,");
-        text.append(std::to_string(0.25 + (i % 200) * 0.5)).append("hp,");
-        text.append(supplies[s]).append(",").append(volts[s]).append(",");
-        if (s != 0)
-            text.append(std::to_string(0.7 + (i % 25) * 0.01));
-        text.append(",").append(std::to_string(70 + i % 27)).append("\r\n");
-    }
-    return text;
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -151,8 +130,9 @@ int main(int argc, char* argv[]) {
         return 2;
     std::printf("  ratio  %8.2f (target at most %.1f)\n\n", *answerRatio, kAnswerTarget);
 
-    const fs::path csv = fs::temp_directory_path() / ("vorn-bench-" + std::to_string(getpid()) + ".csv");
-    std::ofstream(csv, std::ios::binary) << MotorsCsv();
+    const fs::path csv =
+        fs::temp_directory_path() / ("vorn-bench-" + std::to_string(getpid()) + ".csv");
+    std::ofstream(csv, std::ios::binary) << vorn::bench::MotorsCsv(kMotors);
     Program batch[] = {
         {"vorn", {VORN_PROGRAM, "--batch", csv.string(), "--format", "csv"}, {}, {}},
         {"awk", {"awk", "-F,", "{print $2*$4}", csv.string()}, {}, {}},
