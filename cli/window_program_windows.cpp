@@ -13,6 +13,8 @@
 
 #include "cli/window_program.h"
 
+#include "cli/wide_text_windows.h"
+
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -68,18 +70,6 @@ std::wstring ModulePath() {
     }
 }
 
-std::string Utf8(const std::wstring& text) {
-    if (text.empty())
-        return {};
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-    if (size > 0)
-        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(),
-                              size, nullptr, nullptr);
-    return out;
-}
-
 // One line on standard error, in UTF-8 as every answer of the program: the
 // stream is binary, and the system's text ends with a line break of its own.
 void Report(const wchar_t* what, DWORD error) {
@@ -91,7 +81,7 @@ void Report(const wchar_t* what, DWORD error) {
     ::LocalFree(text);
     while (!said.empty() && (said.back() == L'\n' || said.back() == L'\r' || said.back() == L' '))
         said.pop_back();
-    const std::string line = "vorn: " + Utf8(what) + ": " + Utf8(said) + "\n";
+    const std::string line = "vorn: " + Utf8(what) + ": " + Utf8(said.c_str()) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);
 }
