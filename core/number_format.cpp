@@ -1,10 +1,14 @@
 #include "core/number_format.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -19,7 +23,109 @@ struct DecimalDigits {
     int exp;
 };
 
+// The digits of a double of ordinary size come from exact integer
+// arithmetic: the value m x 2^e times 10^k, for the k that leaves 17 digits
+// before the point, is m x 5^k x 2^(e+k), which fits 128 bits when k is at
+// most 27 (values from about 1e-11) and, for k below 0, when m x 2^e does
+// (values below about 1e38). The library's general algorithm costs several
+// times more, and a batch writes nine figures a motor.
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr std::uint64_t kSeventeenDigits = 100'000'000'000'000'000; // 10^17
+constexpr int kMaxFivePower = 27;                                   // 5^27 < 2^63
+constexpr int kMaxTenDivisor = 22;                                  // 10^22 < 2^74
+
+constexpr auto kFivePowers = [] {
+    std::array<std::uint64_t, kMaxFivePower + 1> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 5;
+    return p;
+}();
+
+constexpr auto kTenPowers = [] {
+    std::array<Wide, kMaxTenDivisor + 1> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+// The value of `bits` (a positive normal double) times 10^k, rounded to the
+// nearest integer with ties to even as the library rounds; nothing when
+// that does not fit the arithmetic above.
+std::optional<std::uint64_t> ScaledToInteger(std::uint64_t mantissa, int e, int k) {
+    Wide quotient;
+    Wide remainder = 0;
+    Wide divisor = 1;
+    if (k >= 0) {
+        if (k > kMaxFivePower)
+            return std::nullopt;
+        const Wide n = Wide{mantissa} * kFivePowers[static_cast<std::size_t>(k)];
+        const int shift = e + k;
+        if (shift >= 0) {
+            if (shift > 10) // cannot happen below 10^18; kept out all the same
+                return std::nullopt;
+            quotient = n << shift;
+        } else {
+            if (-shift >= 120)
+                return std::nullopt;
+            divisor = Wide{1} << -shift;
+            quotient = n >> -shift;
+            remainder = n & (divisor - 1);
+        }
+    } else {
+        if (-k > kMaxTenDivisor || e > 127 - 53)
+            return std::nullopt;
+        const Wide n = Wide{mantissa} << e;
+        divisor = kTenPowers[static_cast<std::size_t>(-k)];
+        quotient = n / divisor;
+        remainder = n % divisor;
+    }
+    const Wide twice = remainder * 2;
+    if (twice > divisor || (twice == divisor && (quotient & 1) != 0))
+        ++quotient;
+    if (quotient > Wide{kSeventeenDigits} * 10)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(quotient);
+}
+
+std::optional<DecimalDigits> SeventeenDigitsByIntegers(double magnitude) {
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biased = static_cast<int>(bits >> 52);
+    if (biased == 0 || biased == 0x7FF)
+        return std::nullopt; // zero, subnormal or not finite
+    const std::uint64_t mantissa =
+        (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int e = biased - 1075; // magnitude = mantissa x 2^e
+    // floor(log10(2^(e + 52))): the decimal exponent or one below it.
+    int exp = ((e + 52) * 78913) >> 18;
+    std::optional<std::uint64_t> n = ScaledToInteger(mantissa, e, 16 - exp);
+    if (n && *n >= kSeventeenDigits) {
+        // The exponent was one below; the digits are made again from the
+        // value, not from the rounded ones.
+        ++exp;
+        n = ScaledToInteger(mantissa, e, 16 - exp);
+    }
+    if (!n)
+        return std::nullopt;
+    if (*n == kSeventeenDigits) { // rounded up to the next power of ten
+        *n /= 10;
+        ++exp;
+    }
+    DecimalDigits out;
+    std::uint64_t rest = *n;
+    for (int i = 16; i >= 0; --i) {
+        out.d[i] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    out.exp = exp;
+    return out;
+}
+
 DecimalDigits SeventeenDigits(double magnitude) {
+    if (const std::optional<DecimalDigits> digits = SeventeenDigitsByIntegers(magnitude))
+        return *digits;
     // "d.dddddddddddddddde+XX", at most 24 characters for any double.
     char buf[32];
     const auto res =

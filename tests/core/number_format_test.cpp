@@ -4,8 +4,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iomanip>
 #include <ostream>
 #include <random>
@@ -123,6 +125,14 @@ const CaseRow kCases[] = {
     {"SmallestNormal", 2.2250738585072014e-308, PrecisionType::Scientific, 4, false, "2.2251e-308"},
     {"Denormal", 4.9406564584124654e-324, PrecisionType::Auto, 0, false, "4.9407e-324"},
     {"LargeValueFixedGoesScientific", 1.5e12, PrecisionType::Fixed, 1, true, "1.5e+012"},
+    // The 17 digits themselves round a tie in the binary value to even:
+    // 1 + 2^-17 is 1.00000762939453125, 1 + 3 x 2^-17 is 1.00002288818359375.
+    {"SeventeenDigitsTieToEvenStays", 1 + 0x1p-17, PrecisionType::Scientific, 16, false,
+     "1.0000076293945312e+000"},
+    {"SeventeenDigitsTieToEvenRises", 1 + 0x3p-17, PrecisionType::Scientific, 16, false,
+     "1.0000228881835938e+000"},
+    {"SeventeenDigitsCarryToNextPower", 99999999999999999.0, PrecisionType::Scientific, 16, false,
+     "1.0000000000000000e+017"},
 };
 
 class FormatCases : public testing::TestWithParam<CaseRow> {};
@@ -198,6 +208,41 @@ TEST(FormatAgainstPrintf, FixedAndScientificAgreeAwayFromBoundaries) {
         }
     }
     EXPECT_GT(compared, 10000); // the boundary filter must not hide the check
+}
+
+// With 16 places in scientific notation every one of the 17 digits is
+// shown, and there they must be printf's, which rounds the exact binary
+// value: across every magnitude, next to every power of ten, and on the
+// ties of the 18th digit.
+TEST(FormatAgainstPrintf, AllSeventeenDigitsAgreeForEveryMagnitude) {
+    std::vector<double> values;
+    for (int p = -330; p <= 308; ++p) {
+        double below = std::pow(10.0, p), above = below;
+        for (int i = 0; i < 4; ++i) {
+            below = std::nextafter(below, 0.0);
+            above = std::nextafter(above, HUGE_VAL);
+            values.push_back(below);
+            values.push_back(above);
+        }
+    }
+    for (int k = 1; k <= 60; ++k)
+        for (double odd = 1; odd < 64; odd += 2)
+            for (double scale : {1.0, 0x1p-40, 0x1p30, 1e-9, 1e20})
+                values.push_back((1 + odd * std::ldexp(1.0, -k)) * scale);
+    std::mt19937_64 rng(20261216);
+    std::uniform_real_distribution<double> exponent(-13, 40);
+    for (int i = 0; i < 200000; ++i) {
+        values.push_back(std::pow(10.0, exponent(rng)));
+        // Any finite double at all, by its bits.
+        double any;
+        std::uint64_t bits = rng() & ~(std::uint64_t{1} << 63);
+        std::memcpy(&any, &bits, sizeof any);
+        if (std::isfinite(any) && any != 0)
+            values.push_back(any);
+    }
+    for (double v : values)
+        ASSERT_EQ(FormatNumber(v, PrecisionType::Scientific, 16, false), PrintfScientific(v, 16))
+            << std::hexfloat << v;
 }
 
 TEST(FormatNumber, AutoDecimalsFollowIntegerDigits) {
