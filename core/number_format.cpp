@@ -90,6 +90,23 @@ std::optional<std::uint64_t> ScaledToInteger(std::uint64_t mantissa, int e, int 
     return static_cast<std::uint64_t>(quotient);
 }
 
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Eight digits of a number below 10^8, with leading zeros.
+void WriteEightDigits(char* out, std::uint32_t n) {
+    for (int i = 6; i >= 0; i -= 2) {
+        std::memcpy(out + i, &kDigitPairs[2 * (n % 100)], 2);
+        n /= 100;
+    }
+}
+
 std::optional<DecimalDigits> SeventeenDigitsByIntegers(double magnitude) {
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     const int biased = static_cast<int>(bits >> 52);
@@ -114,11 +131,13 @@ std::optional<DecimalDigits> SeventeenDigitsByIntegers(double magnitude) {
         ++exp;
     }
     DecimalDigits out;
-    std::uint64_t rest = *n;
-    for (int i = 16; i >= 0; --i) {
-        out.d[i] = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    }
+    // Two digits at a time, in 32 bits: the first digit, then 16 in two
+    // halves of eight.
+    const auto high = static_cast<std::uint32_t>(*n / 10'000'000'000'000'000);
+    const std::uint64_t low = *n % 10'000'000'000'000'000;
+    out.d[0] = static_cast<char>('0' + high);
+    WriteEightDigits(out.d + 1, static_cast<std::uint32_t>(low / 100'000'000));
+    WriteEightDigits(out.d + 9, static_cast<std::uint32_t>(low % 100'000'000));
     out.exp = exp;
     return out;
 }
@@ -182,23 +201,40 @@ RoundedDigits RoundTo(const DecimalDigits& v, int keep) {
     return r;
 }
 
+// The highest power of ten below the largest double.
+constexpr int kMaxPowerOfTen = std::numeric_limits<double>::max_exponent10;
+
 // Longest text: sign, 10 integer digits with 3 separators, point, kMaxPlaces
 // digits; or sign, digit, point, kMaxPlaces digits, "e+" and 3 digits.
 constexpr std::size_t kBufferSize = 2 + 13 + 1 + kMaxPlaces + 8;
 
 std::size_t WriteFixed(char* out, const DecimalDigits& v, int places, bool separators) {
     const RoundedDigits r = RoundTo(v, v.exp + 1 + places);
-    char* p = out;
     const int top = std::max(r.exp, 0); // highest power written before the point
-    for (int k = top; k >= 0; --k) {
-        *p++ = r.at(r.exp - k);
-        if (separators && k > 0 && k % 3 == 0)
+    // Every digit from 10^top down to 10^-places, zeros where the rounded
+    // ones are not.
+    char digits[kMaxPowerOfTen + 1 + kMaxPlaces];
+    const int total = top + 1 + places;
+    std::memset(digits, '0', static_cast<std::size_t>(total));
+    const int offset = top - r.exp;
+    const int copied = std::min(r.count, total - offset);
+    if (copied > 0)
+        std::memcpy(digits + offset, r.d, static_cast<std::size_t>(copied));
+
+    char* p = out;
+    const char* d = digits;
+    int group = separators ? (top % 3) + 1 : top + 1; // digits before the first separator
+    for (int left = top + 1; left > 0; left -= group, group = 3) {
+        if (d != digits)
             *p++ = ',';
+        std::memcpy(p, d, static_cast<std::size_t>(group));
+        p += group;
+        d += group;
     }
     if (places > 0) {
         *p++ = '.';
-        for (int k = 1; k <= places; ++k)
-            *p++ = r.at(r.exp + k);
+        std::memcpy(p, d, static_cast<std::size_t>(places));
+        p += places;
     }
     return static_cast<std::size_t>(p - out);
 }
