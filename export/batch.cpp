@@ -52,7 +52,8 @@ std::vector<std::string_view> BatchColumnNames() {
     return names;
 }
 
-BatchResult RunBatch(std::string_view csv, const BatchDefaults& defaults, OutputFormat format) {
+BatchResult RunBatch(std::string_view csv, const BatchDefaults& defaults, OutputFormat format,
+                     const BatchSink& csvSink) {
     BatchResult result;
     // Excel's "Unicode Text" and other UTF-16 files: every other byte is a
     // NUL, and no cell could be read.
@@ -87,12 +88,12 @@ BatchResult RunBatch(std::string_view csv, const BatchDefaults& defaults, Output
     MotorReader motors(std::get<Heading>(heading), defaults, separator == ';');
 
     // CSV goes out row by row; the other two need every width or the
-    // count of failures first. The table is about twice the size of its
-    // file (eleven figures a motor for five), reserved at once so that it
-    // is never moved as it grows.
+    // count of failures first. Kept whole, the table is about twice the
+    // size of its file (eleven figures a motor for five), reserved at once
+    // so that it is never moved as it grows.
     std::optional<CsvTable> csvOut;
     if (format == OutputFormat::Csv)
-        csvOut.emplace(motors.OutUnits(), defaults.m_precision, 2 * csv.size());
+        csvOut.emplace(motors.OutUnits(), defaults.m_precision, 2 * csv.size(), csvSink);
     std::vector<Motor> kept;
     Totals totals;
     while (reader.Next(record)) {

@@ -18,6 +18,7 @@
 // and the table's columns and writers are batch_table.h.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,12 +53,21 @@ struct BatchDefaults {
 std::vector<std::string_view> BatchColumnNames();
 
 struct BatchResult {
-    std::string m_strOutput;           // the table; empty when the file failed
+    std::string m_strOutput;           // the table; empty when the file failed or
+                                       // the table went to a sink
     std::string m_strFileError;        // why the whole file cannot be read
     std::vector<std::string> m_errors; // "line 4: ...", a bad row each
     int m_nMotors = 0;                 // rows written
 };
 
-BatchResult RunBatch(std::string_view csv, const BatchDefaults& defaults, OutputFormat format);
+// Where a CSV table goes as it is made, a block at a time, instead of into
+// BatchResult::m_strOutput: a table of a million motors is then never held
+// whole. The blocks end at the end of a row.
+using BatchSink = std::function<void(std::string_view)>;
+
+// With a sink, a CSV table goes to it; the text and JSON forms, which need
+// every row before the first is written, are always returned whole.
+BatchResult RunBatch(std::string_view csv, const BatchDefaults& defaults, OutputFormat format,
+                     const BatchSink& csvSink = {});
 
 } // namespace vorn

@@ -178,19 +178,32 @@ std::span<const BatchTableColumn> BatchTableColumns() {
     return kTableColumns;
 }
 
-CsvTable::CsvTable(const OutUnits& units, const PrecisionSettings& precision, std::size_t expected)
-    : m_figures(precision, true) {
-    m_strOut.reserve(expected);
-    m_strOut += CsvRecord(Titles(units));
+// A block is written when it reaches this size: small enough to stay in
+// the cache and never to fault in new memory, large enough that the
+// system is called a few times a megabyte.
+constexpr std::size_t kSinkBlock = std::size_t{1} << 16;
+
+CsvTable::CsvTable(const OutUnits& units, const PrecisionSettings& precision, std::size_t expected,
+                   BatchSink sink)
+    : m_figures(precision, true), m_titles(Titles(units)), m_sink(std::move(sink)) {
+    m_strOut.reserve(m_sink ? 2 * kSinkBlock : expected);
 }
 
 // Field by field: a hundred thousand motors make no table of texts.
 void CsvTable::Add(const Motor& m) {
+    if (!m_titles.empty()) {
+        m_strOut += CsvRecord(m_titles);
+        m_titles.clear();
+    }
     [ this, &m ]<std::size_t... I>(std::index_sequence<I...>) {
         (AddCell<I>(m), ...);
     }
     (std::make_index_sequence<kTableColumns.size()>());
     m_strOut += "\r\n";
+    if (m_sink && m_strOut.size() >= kSinkBlock) {
+        m_sink(m_strOut);
+        m_strOut.clear();
+    }
 }
 
 template <std::size_t I> void CsvTable::AddCell(const Motor& m) {
@@ -213,7 +226,10 @@ std::string CsvTable::Finish(const Totals& totals) {
     if (totals.m_nMotors == 0)
         return {};
     m_strOut += CsvRecord(TotalCells(totals, m_figures));
-    return std::move(m_strOut);
+    if (!m_sink)
+        return std::move(m_strOut);
+    m_sink(m_strOut);
+    return {};
 }
 
 std::string TextTable(const OutUnits& units, const std::vector<Motor>& motors, const Totals& totals,

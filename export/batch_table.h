@@ -90,13 +90,19 @@ using OutUnits = std::array<int, 3>;
 // held twice.
 class CsvTable {
 public:
-    CsvTable(const OutUnits& units, const PrecisionSettings& precision, std::size_t expected);
+    // With a sink the table goes to it in blocks as it is made, and Finish
+    // hands it the rest; without one the whole table is kept (`expected`
+    // is its size, reserved at once) and Finish returns it.
+    CsvTable(const OutUnits& units, const PrecisionSettings& precision, std::size_t expected,
+             BatchSink sink);
     void Add(const Motor& m);
     // Without a motor there is no table, not even a heading and a total.
     std::string Finish(const Totals& totals);
 
 private:
     Figures m_figures;
+    std::vector<std::string> m_titles; // the heading, written before the first motor
+    BatchSink m_sink;
     std::string m_strOut;
     std::string m_strCell; // a text cell before it is quoted, reused
 

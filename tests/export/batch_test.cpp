@@ -381,6 +381,10 @@ TEST(Batch, NoMotorsMakeNoTable) {
             EXPECT_EQ(result.m_errors.size(), c.m_nErrors) << c.m_name;
             EXPECT_EQ(result.m_strOutput, "") << c.m_name;
         }
+        std::string written;
+        RunBatch(c.m_csv, defaults, OutputFormat::Csv,
+                 [&written](std::string_view block) { written += block; });
+        EXPECT_EQ(written, "") << c.m_name;
         // JSON stays a document for a script, with nothing summed.
         const BatchResult json = RunBatch(c.m_csv, defaults, OutputFormat::Json);
         const QJsonObject o =
@@ -392,6 +396,35 @@ TEST(Batch, NoMotorsMakeNoTable) {
             << json.m_strOutput;
         EXPECT_EQ(o["failed_rows"].toInt(), static_cast<int>(c.m_nErrors)) << c.m_name;
     }
+}
+
+// A large table goes out in blocks as it is made: each block ends with a
+// whole row, the heading comes first, the totals last, and no row is lost
+// or written twice where one block ends and the next begins.
+TEST(Batch, ACsvTableGoesToItsSinkInWholeRows) {
+    std::string csv = "name,speed,torque,supply,voltage,efficiency\n";
+    for (int line = 2; line <= 3001; ++line)
+        csv += line == 1501 ? "Fan,1750,10lb-in,dc,24,0\n" : "Fan,1750,10lb-in,dc,24,85\n";
+    std::vector<std::string> blocks;
+    const BatchResult result = RunBatch(csv, {}, OutputFormat::Csv,
+                                        [&blocks](std::string_view b) { blocks.emplace_back(b); });
+    EXPECT_EQ(result.m_strOutput, "");
+    EXPECT_EQ(result.m_errors, std::vector<std::string>{"line 1501: efficiency: '0' is not a "
+                                                        "percentage above 0 and at most 100"});
+    ASSERT_GT(blocks.size(), 2u);
+    std::string table;
+    for (const std::string& block : blocks) {
+        EXPECT_TRUE(block.ends_with("\r\n"));
+        table += block;
+    }
+    std::string expected =
+        "Name,Solved,Speed (rpm),Torque (lb-in),Power (W),Eff (%),Power In "
+        "(Watts),Current (Amps),Loss (Watts),Energy (kWh/yr),Cost ($/yr),Note\r\n";
+    for (int motor = 0; motor < 2999; ++motor)
+        expected += "Fan,power,1750,10,207.0555,85,243.5947,10.1498,36.5392,487.1894,48.72,\r\n";
+    expected += "Total,,,,,,730540.5705376032,,109581.08558064509,1461081.1410752065,"
+                "146108.1141075198,\r\n";
+    EXPECT_EQ(table, expected);
 }
 
 TEST(Batch, ACellOrAFigureBeyondTheRangeOfNumbersFailsItsRow) {
