@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/arguments.h"
@@ -39,8 +40,12 @@ int main(int argc, char* argv[]) {
 
     Streams streams;
     streams.m_readInput = ReadStandardInput;
+    bool written = true;
+    streams.m_writeOut = [&written](std::string_view text) {
+        written = written && std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    };
     const int status = Run(line.m_options, streams);
-    const bool written = WriteAll(stdout, streams.m_strOut);
+    written = WriteAll(stdout, streams.m_strOut) && written;
     WriteAll(stderr, streams.m_strErr);
     return written ? status : kExitFailed;
 }

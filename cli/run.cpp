@@ -1,10 +1,6 @@
 #include "cli/run.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <variant>
 
@@ -36,10 +32,6 @@ void Say(Streams& io, const std::string& line) {
     io.m_strErr += "vorn: " + PrintableText(line) + "\n";
 }
 
-std::string Reason(int error) {
-    return std::generic_category().message(error);
-}
-
 // The answer of a run that failed: the --output file stays as it was, and
 // the answer goes to standard output instead.
 void DeliverBeside(const std::optional<NamedFile>& file, std::string text, Streams& io,
@@ -63,40 +55,13 @@ bool Deliver(const std::optional<NamedFile>& file, std::string text, Streams& io
     return false;
 }
 
-std::optional<std::string> ReadWholeFile(const NamedFile& file, Streams& io) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file.m_path, ec)) {
-        Say(io, "cannot read " + vorn::Quoted(file.m_strName) + ": " + Reason(EISDIR));
+std::optional<os::FileBytes> ReadBatchFile(const NamedFile& file, Streams& io) {
+    os::FileBytes bytes;
+    if (const std::error_code error = os::ReadWholeFile(file.m_path, bytes)) {
+        Say(io, "cannot read " + vorn::Quoted(file.m_strName) + ": " + error.message());
         return std::nullopt;
     }
-    // Read whole in one go, into a string of the file's size: reading it
-    // character by character, growing as it went, cost more than the
-    // batch's own work.
-    errno = 0;
-    std::ifstream in(file.m_path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        const int error = errno != 0 ? errno : ENOENT;
-        Say(io, "cannot read " + vorn::Quoted(file.m_strName) + ": " + Reason(error));
-        return std::nullopt;
-    }
-    const std::streamoff size = in.tellg();
-    in.seekg(0);
-    std::string text;
-    if (size > 0) {
-        text.resize(static_cast<std::size_t>(size));
-        in.read(text.data(), size);
-        text.resize(static_cast<std::size_t>(in.gcount()));
-    }
-    // A file that grows while it is read (a pipe, a device) is read to its end.
-    char buffer[1 << 16];
-    while (in.good() && in.read(buffer, sizeof buffer).gcount() > 0)
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) {
-        const int error = errno != 0 ? errno : EIO;
-        Say(io, "cannot read " + vorn::Quoted(file.m_strName) + ": " + Reason(error));
-        return std::nullopt;
-    }
-    return text;
+    return bytes;
 }
 
 // The report of Print, drawn by the caller and put in place whole.
@@ -145,18 +110,30 @@ int RunBatchRequest(const Request& r, Streams& io) {
     const NamedFile& file = *r.m_batch;
     const bool standardInput = IsStandardStream(file);
     const std::string name = standardInput ? "standard input" : file.m_strName;
-    std::optional<std::string> text;
+    std::optional<os::FileBytes> bytes;
+    std::optional<std::string> input;
+    std::string_view text;
     if (!standardInput) {
-        text = ReadWholeFile(file, io);
-    } else if (io.m_readInput) {
-        text = io.m_readInput();
-        if (!text)
+        bytes = ReadBatchFile(file, io);
+        if (!bytes)
+            return kExitFailed;
+        text = bytes->View();
+    } else {
+        if (io.m_readInput)
+            input = io.m_readInput();
+        if (!input) {
             Say(io, "cannot read standard input");
+            return kExitFailed;
+        }
+        text = *input;
     }
-    if (!text)
-        return kExitFailed;
 
-    BatchResult result = RunBatch(*text, r.m_batchDefaults, r.m_nFormat);
+    // Only an answer bound for standard output anyway goes out as it is
+    // made; one for --output waits for the verdict on every row.
+    BatchSink sink;
+    if (!r.m_output && io.m_writeOut)
+        sink = io.m_writeOut;
+    BatchResult result = RunBatch(text, r.m_batchDefaults, r.m_nFormat, sink);
     if (!result.m_strFileError.empty()) {
         Say(io, name + ": " + result.m_strFileError);
         return kExitFailed;

@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cli/exit_status.h"
 #include "cli/options.h"
@@ -39,6 +40,10 @@ struct DrawnReport {
 // the two outputs collected, to be written when the run ends.
 struct Streams {
     std::function<std::optional<std::string>()> m_readInput;
+    // Writes to standard output at once; a batch's CSV table then goes out
+    // as it is made. Without it, or when the answer may yet go elsewhere
+    // (--output), the answer is gathered here.
+    std::function<void(std::string_view)> m_writeOut;
     std::string m_strOut;
     std::string m_strErr;
     // Draws the report (the state typed in, and whether the estimate is

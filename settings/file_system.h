@@ -4,7 +4,8 @@
 // file_system_windows.cpp; CMake builds the one that fits):
 //
 //   read:    StampOf (has the file changed?) -> ReadRegularFile (never
-//            blocks, checked on what was opened, bounded)
+//            blocks, checked on what was opened, bounded); ReadWholeFile
+//            for a document of any size (a batch of motors)
 //   replace: WriteTarget (where the bytes really go) -> ReplaceWholeFile (a new
 //            file beside the target, written in full, flushed, moved over
 //            the target in one step; stale temporaries of ours cleared; for
@@ -21,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace vorn::os {
 
@@ -59,6 +61,60 @@ enum class ReadResult { Read, TooLarge, Failed };
 // plain file. `stamp` is that of the file read.
 ReadResult ReadRegularFile(const std::filesystem::path& path, std::uintmax_t limit,
                            std::string& bytes, FileStamp& stamp);
+
+// The bytes of a file read whole. A large file is held in memory that the
+// system hands out in large pages where it can: fresh memory costs a fault
+// for every page of it, which for a file of megabytes took longer than
+// reading it.
+class FileBytes {
+public:
+    FileBytes() = default;
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+    FileBytes(FileBytes&& other) noexcept;
+    FileBytes& operator=(FileBytes&& other) noexcept;
+    ~FileBytes();
+
+    std::string_view View() const { return {m_pData, m_nSize}; }
+
+private:
+    friend std::error_code ReadWholeFile(const std::filesystem::path& path, FileBytes& bytes);
+    // Room for at least `capacity` bytes, the ones read so far kept.
+    bool Reserve(std::size_t capacity);
+    void Release() noexcept;
+
+    char* m_pData = nullptr;
+    std::size_t m_nSize = 0;
+    std::size_t m_nCapacity = 0;
+    void* m_pBlock = nullptr; // what the system handed out, and its length
+    std::size_t m_nBlock = 0;
+};
+
+inline FileBytes::FileBytes(FileBytes&& other) noexcept
+    : m_pData(std::exchange(other.m_pData, nullptr)), m_nSize(std::exchange(other.m_nSize, 0)),
+      m_nCapacity(std::exchange(other.m_nCapacity, 0)),
+      m_pBlock(std::exchange(other.m_pBlock, nullptr)), m_nBlock(std::exchange(other.m_nBlock, 0)) {
+}
+
+inline FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
+    if (this != &other) {
+        Release();
+        m_pData = std::exchange(other.m_pData, nullptr);
+        m_nSize = std::exchange(other.m_nSize, 0);
+        m_nCapacity = std::exchange(other.m_nCapacity, 0);
+        m_pBlock = std::exchange(other.m_pBlock, nullptr);
+        m_nBlock = std::exchange(other.m_nBlock, 0);
+    }
+    return *this;
+}
+
+inline FileBytes::~FileBytes() {
+    Release();
+}
+
+// Reads what `path` names to its end: a plain file, or a pipe or device
+// that is read until it ends. A folder is refused (EISDIR).
+std::error_code ReadWholeFile(const std::filesystem::path& path, FileBytes& bytes);
 
 // Who may read a file that a write creates.
 enum class NewFileAccess {

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <system_error>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -210,6 +213,98 @@ ReadResult ReadRegularFile(const fs::path& path, std::uintmax_t limit, std::stri
     }
     ::close(fd);
     return result;
+}
+
+namespace {
+
+// Large pages are 2 MiB on the systems that have them; a file of a few
+// megabytes then takes a few faults, not one every 4 KiB.
+constexpr std::size_t kLargePage = std::size_t{1} << 21;
+constexpr std::size_t kFirstRead = std::size_t{1} << 16;
+
+std::size_t RoundUp(std::size_t n, std::size_t to) {
+    return (n + to - 1) / to * to;
+}
+
+} // namespace
+
+bool FileBytes::Reserve(std::size_t capacity) {
+    if (capacity <= m_nCapacity)
+        return true;
+    const bool large = capacity >= kLargePage;
+    const std::size_t usable = RoundUp(capacity, large ? kLargePage : kFirstRead);
+    // One large page more, so that the start can be moved to a boundary.
+    const std::size_t length = large ? usable + kLargePage : usable;
+    void* block =
+        ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED)
+        return false;
+    char* data = static_cast<char*>(block);
+    if (large) {
+        const auto at = reinterpret_cast<std::uintptr_t>(block);
+        data += RoundUp(at, kLargePage) - at;
+#ifdef MADV_HUGEPAGE
+        ::madvise(data, usable, MADV_HUGEPAGE); // a wish: without it this is memory all the same
+#endif
+    }
+    const std::size_t size = m_nSize;
+    if (size > 0)
+        std::memcpy(data, m_pData, size);
+    Release();
+    m_pData = data;
+    m_nSize = size;
+    m_nCapacity = usable;
+    m_pBlock = block;
+    m_nBlock = length;
+    return true;
+}
+
+void FileBytes::Release() noexcept {
+    if (m_pBlock)
+        ::munmap(m_pBlock, m_nBlock);
+    m_pData = nullptr;
+    m_nSize = m_nCapacity = m_nBlock = 0;
+    m_pBlock = nullptr;
+}
+
+std::error_code ReadWholeFile(const fs::path& path, FileBytes& bytes) {
+    bytes = FileBytes();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return LastError();
+    std::error_code error;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        error = LastError();
+    } else if (S_ISDIR(info.st_mode)) {
+        error = Error(EISDIR);
+    } else {
+        // A plain file's size, and one byte more to see its end without
+        // growing; a pipe or a device grows as it is read.
+        const std::size_t expected =
+            S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0;
+        if (!bytes.Reserve(std::max(expected + 1, kFirstRead)))
+            error = Error(ENOMEM);
+        while (!error) {
+            if (bytes.m_nSize == bytes.m_nCapacity && !bytes.Reserve(2 * bytes.m_nCapacity)) {
+                error = Error(ENOMEM);
+                break;
+            }
+            const ssize_t got =
+                ::read(fd, bytes.m_pData + bytes.m_nSize, bytes.m_nCapacity - bytes.m_nSize);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                error = LastError();
+            if (got <= 0)
+                break;
+            bytes.m_nSize += static_cast<std::size_t>(got);
+        }
+    }
+    ::close(fd);
+    if (error)
+        bytes = FileBytes();
+    return error;
 }
 
 std::optional<fs::path> WriteTarget(const fs::path& path) {

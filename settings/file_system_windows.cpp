@@ -4,6 +4,9 @@
 #include "settings/file_system.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -231,6 +234,62 @@ ReadResult ReadRegularFile(const fs::path& path, std::uintmax_t limit, std::stri
     stamp = StampOf(info, true);
     return stamp.m_nSize > limit ? ReadResult::TooLarge
                                  : ReadAll(file.Get(), stamp.m_nSize, limit, bytes);
+}
+
+bool FileBytes::Reserve(std::size_t capacity) {
+    if (capacity <= m_nCapacity)
+        return true;
+    char* data = new (std::nothrow) char[capacity];
+    if (!data)
+        return false;
+    const std::size_t size = m_nSize;
+    if (size > 0)
+        std::memcpy(data, m_pData, size);
+    Release();
+    m_pData = data;
+    m_nSize = size;
+    m_nCapacity = capacity;
+    m_pBlock = data;
+    m_nBlock = capacity;
+    return true;
+}
+
+void FileBytes::Release() noexcept {
+    delete[] static_cast<char*>(m_pBlock);
+    m_pData = nullptr;
+    m_nSize = m_nCapacity = m_nBlock = 0;
+    m_pBlock = nullptr;
+}
+
+// Through the C runtime, whose errno names the failure as the POSIX build
+// does.
+std::error_code ReadWholeFile(const fs::path& path, FileBytes& bytes) {
+    bytes = FileBytes();
+    std::error_code ec;
+    if (fs::is_directory(path, ec))
+        return std::make_error_code(std::errc::is_a_directory);
+    errno = 0;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in)
+        return {errno != 0 ? errno : ENOENT, std::generic_category()};
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    // A file that grows while it is read (a pipe, a device) is read to its end.
+    std::size_t want = size > 0 ? static_cast<std::size_t>(size) + 1 : std::size_t{1} << 16;
+    while (in.good()) {
+        if (bytes.m_nSize == bytes.m_nCapacity &&
+            !bytes.Reserve(std::max(want, 2 * bytes.m_nCapacity)))
+            return std::make_error_code(std::errc::not_enough_memory);
+        in.read(bytes.m_pData + bytes.m_nSize,
+                static_cast<std::streamsize>(bytes.m_nCapacity - bytes.m_nSize));
+        bytes.m_nSize += static_cast<std::size_t>(in.gcount());
+    }
+    if (in.bad()) {
+        const int error = errno != 0 ? errno : EIO;
+        bytes = FileBytes();
+        return {error, std::generic_category()};
+    }
+    return {};
 }
 
 std::optional<fs::path> WriteTarget(const fs::path& path) {
