@@ -457,6 +457,52 @@ std::string ShortestText(double value) {
     return std::string(buffer, result.ptr);
 }
 
+namespace {
+
+// The number's value where one rounding gives it exactly: its digits as an
+// integer of at most 53 bits, times or divided by a power of ten of at most
+// 22, which a double holds exactly, is rounded once by the processor, as
+// the exact value would be. "1750", "0.85" and "7.5e3" are read so;
+// longer or far larger or smaller numbers go to the library.
+std::optional<double> QuickValue(const NumberScan& s) {
+    constexpr std::uint64_t kExactIntegers = std::uint64_t{1} << 53;
+    constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::uint64_t digits = 0;
+    int count = 0; // digits taken after the leading zeros
+    const auto take = [&](const char* from, const char* to) {
+        for (const char* d = from; d < to; ++d) {
+            if (count == 0 && *d == '0')
+                continue;
+            if (++count > 16)
+                return false;
+            digits = digits * 10 + static_cast<std::uint64_t>(*d - '0');
+        }
+        return true;
+    };
+    if (!take(s.intBegin, s.intEnd) || !take(s.fracBegin, s.fracEnd) || digits > kExactIntegers)
+        return std::nullopt;
+    int exponent = 0;
+    if (s.expBegin) {
+        if (s.expEnd - s.expBegin > 4)
+            return std::nullopt;
+        for (const char* d = s.expBegin; d < s.expEnd; ++d)
+            exponent = exponent * 10 + (*d - '0');
+        if (s.expNegative)
+            exponent = -exponent;
+    }
+    exponent -= static_cast<int>(s.fracEnd - s.fracBegin);
+    if (digits == 0)
+        return 0.0;
+    if (exponent < -22 || exponent > 22)
+        return std::nullopt;
+    const auto value = static_cast<double>(digits);
+    return exponent < 0 ? value / kTens[-exponent] : value * kTens[exponent];
+}
+
+} // namespace
+
 double ParseNumber(std::string_view text) {
     const NumberScan s = ScanNumber(text);
     if (!s.m_bNumber)
@@ -469,6 +515,9 @@ double ParseNumber(std::string_view text) {
     const char* const expBegin = s.expBegin;
     const char* const expEnd = s.expEnd;
     const bool expNegative = s.expNegative;
+
+    if (const std::optional<double> quick = QuickValue(s))
+        return negative ? -*quick : *quick;
 
     // Hand the plain form "int.frac" + "e-exp" to from_chars, which reads it
     // exactly and without regard to the locale.

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace vorn {
 namespace {
@@ -116,6 +118,40 @@ TEST(ParseNumber, ReadsWhatFormatWrites) {
         const std::string text = FormatNumber(v, PrecisionType::Scientific, 10, false);
         EXPECT_DOUBLE_EQ(ParseNumber(text), v) << text;
     }
+}
+
+// Every text is read as the nearest double to its exact value, which is
+// what strtod gives in the C locale: short numbers, long ones, with and
+// without a point and an exponent, on both sides of 2^53 and of 10^22.
+TEST(ParseNumber, ReadsTheNearestDoubleAsStrtodDoes) {
+    std::vector<std::string> texts = {"9007199254740992",
+                                      "9007199254740993",
+                                      "9007199254740995",
+                                      "1e22",
+                                      "1e23",
+                                      "4.5e-22",
+                                      "0.1",
+                                      "0.3",
+                                      "123456789012345678",
+                                      "0.000000000000000000000001234",
+                                      "1750.000000000000000",
+                                      "00000000000000000001.5e-3"};
+    std::mt19937_64 rng(1216);
+    for (int i = 0; i < 100000; ++i) {
+        const int length = 1 + static_cast<int>(rng() % 19);
+        std::string digits;
+        for (int d = 0; d < length; ++d)
+            digits += static_cast<char>('0' + rng() % 10);
+        const auto point = static_cast<std::size_t>(rng() % (digits.size() + 1));
+        std::string text = digits.substr(0, point) + "." + digits.substr(point);
+        if (rng() % 2) {
+            text += 'e';
+            text += std::to_string(static_cast<int>(rng() % 61) - 30);
+        }
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts)
+        ASSERT_EQ(ParseNumber(text), std::strtod(text.c_str(), nullptr)) << text;
 }
 
 TEST(ParseNumber, TextWithoutTerminatorIsReadOnlyWithinItsLength) {
