@@ -1,5 +1,8 @@
 #include "export/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace vorn {
 
 std::size_t Utf8SequenceLength(std::string_view text) {
@@ -41,10 +44,17 @@ std::size_t Utf8SequenceLength(std::string_view text) {
     return length;
 }
 
+constexpr std::uint64_t kHighBits = 0x8080'8080'8080'8080;
+
 std::size_t FirstNonUtf8(std::string_view text) {
     std::size_t at = 0;
     while (at < text.size()) {
-        // Plain ASCII, most of any file, a byte at a time without the call.
+        // Plain ASCII, most of any file: eight bytes at a time while no
+        // byte has its high bit set, then a byte at a time without the call.
+        std::uint64_t eight;
+        while (at + sizeof eight <= text.size() &&
+               (std::memcpy(&eight, text.data() + at, sizeof eight), eight & kHighBits) == 0)
+            at += sizeof eight;
         if (static_cast<unsigned char>(text[at]) < 0x80) {
             ++at;
             continue;
