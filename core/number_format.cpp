@@ -51,32 +51,32 @@ constexpr auto kTenPowers = [] {
     return p;
 }();
 
-// The value of `bits` (a positive normal double) times 10^k, rounded to the
-// nearest integer with ties to even as the library rounds; nothing when
-// that does not fit the arithmetic above.
-std::optional<std::uint64_t> ScaledToInteger(std::uint64_t mantissa, int e, int k) {
+// mantissa x 2^e times 10^k, rounded to the nearest integer with ties to
+// even as the library rounds; false when that does not fit the arithmetic
+// above.
+inline bool ScaledToInteger(std::uint64_t mantissa, int e, int k, std::uint64_t& n) {
     Wide quotient;
     Wide remainder = 0;
     Wide divisor = 1;
     if (k >= 0) {
         if (k > kMaxFivePower)
-            return std::nullopt;
+            return false;
         const Wide n = Wide{mantissa} * kFivePowers[static_cast<std::size_t>(k)];
         const int shift = e + k;
         if (shift >= 0) {
             if (shift > 10) // cannot happen below 10^18; kept out all the same
-                return std::nullopt;
+                return false;
             quotient = n << shift;
         } else {
             if (-shift >= 120)
-                return std::nullopt;
+                return false;
             divisor = Wide{1} << -shift;
             quotient = n >> -shift;
             remainder = n & (divisor - 1);
         }
     } else {
         if (-k > kMaxTenDivisor || e > 127 - 53)
-            return std::nullopt;
+            return false;
         const Wide n = Wide{mantissa} << e;
         divisor = kTenPowers[static_cast<std::size_t>(-k)];
         quotient = n / divisor;
@@ -86,8 +86,9 @@ std::optional<std::uint64_t> ScaledToInteger(std::uint64_t mantissa, int e, int 
     if (twice > divisor || (twice == divisor && (quotient & 1) != 0))
         ++quotient;
     if (quotient > Wide{kSeventeenDigits} * 10)
-        return std::nullopt;
-    return static_cast<std::uint64_t>(quotient);
+        return false;
+    n = static_cast<std::uint64_t>(quotient);
+    return true;
 }
 
 constexpr auto kDigitPairs = [] {
@@ -107,49 +108,49 @@ void WriteEightDigits(char* out, std::uint32_t n) {
     }
 }
 
-std::optional<DecimalDigits> SeventeenDigitsByIntegers(double magnitude) {
+bool SeventeenDigitsByIntegers(double magnitude, DecimalDigits& out) {
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     const int biased = static_cast<int>(bits >> 52);
     if (biased == 0 || biased == 0x7FF)
-        return std::nullopt; // zero, subnormal or not finite
+        return false; // zero, subnormal or not finite
     const std::uint64_t mantissa =
         (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     const int e = biased - 1075; // magnitude = mantissa x 2^e
     // floor(log10(2^(e + 52))): the decimal exponent or one below it.
     int exp = ((e + 52) * 78913) >> 18;
-    std::optional<std::uint64_t> n = ScaledToInteger(mantissa, e, 16 - exp);
-    if (n && *n >= kSeventeenDigits) {
+    std::uint64_t n = 0;
+    if (!ScaledToInteger(mantissa, e, 16 - exp, n))
+        return false;
+    if (n >= kSeventeenDigits) {
         // The exponent was one below; the digits are made again from the
         // value, not from the rounded ones.
         ++exp;
-        n = ScaledToInteger(mantissa, e, 16 - exp);
+        if (!ScaledToInteger(mantissa, e, 16 - exp, n))
+            return false;
     }
-    if (!n)
-        return std::nullopt;
-    if (*n == kSeventeenDigits) { // rounded up to the next power of ten
-        *n /= 10;
+    if (n == kSeventeenDigits) { // rounded up to the next power of ten
+        n /= 10;
         ++exp;
     }
-    DecimalDigits out;
     // Two digits at a time, in 32 bits: the first digit, then 16 in two
     // halves of eight.
-    const auto high = static_cast<std::uint32_t>(*n / 10'000'000'000'000'000);
-    const std::uint64_t low = *n % 10'000'000'000'000'000;
+    const auto high = static_cast<std::uint32_t>(n / 10'000'000'000'000'000);
+    const std::uint64_t low = n % 10'000'000'000'000'000;
     out.d[0] = static_cast<char>('0' + high);
     WriteEightDigits(out.d + 1, static_cast<std::uint32_t>(low / 100'000'000));
     WriteEightDigits(out.d + 9, static_cast<std::uint32_t>(low % 100'000'000));
     out.exp = exp;
-    return out;
+    return true;
 }
 
 DecimalDigits SeventeenDigits(double magnitude) {
-    if (const std::optional<DecimalDigits> digits = SeventeenDigitsByIntegers(magnitude))
-        return *digits;
+    DecimalDigits out;
+    if (SeventeenDigitsByIntegers(magnitude, out))
+        return out;
     // "d.dddddddddddddddde+XX", at most 24 characters for any double.
     char buf[32];
     const auto res =
         std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 16);
-    DecimalDigits out;
     out.d[0] = buf[0];
     std::memcpy(out.d + 1, buf + 2, 16);
     const char* p = buf + 19; // after "e"
