@@ -295,11 +295,15 @@ bool IsDigit(char c) {
 
 } // namespace
 
-std::string FormatNumber(double value, PrecisionType type, int places, bool commas) {
-    if (std::isnan(value))
-        return std::string(kTextUndefined);
-    if (std::isinf(value))
-        return std::string(value < 0 ? kTextNegInfinite : kTextInfinite);
+void AppendNumber(std::string& out, double value, PrecisionType type, int places, bool commas) {
+    if (std::isnan(value)) {
+        out += kTextUndefined;
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value < 0 ? kTextNegInfinite : kTextInfinite;
+        return;
+    }
     if (!IsValid(type))
         type = PrecisionType::Auto;
     places = std::clamp(places, 0, kMaxPlaces);
@@ -355,11 +359,21 @@ std::string FormatNumber(double value, PrecisionType type, int places, bool comm
                 --p;
         }
     }
-    return std::string(buf, p);
+    out.append(buf, p);
+}
+
+std::string FormatNumber(double value, PrecisionType type, int places, bool commas) {
+    std::string text;
+    AppendNumber(text, value, type, places, commas);
+    return text;
 }
 
 std::string FormatNumber(double value, const PrecisionSettings& precision) {
     return FormatNumber(value, precision.m_nType, precision.m_nPlaces, precision.m_bCommas);
+}
+
+void AppendNumber(std::string& out, double value, const PrecisionSettings& precision) {
+    AppendNumber(out, value, precision.m_nType, precision.m_nPlaces, precision.m_bCommas);
 }
 
 namespace {

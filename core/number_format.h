@@ -39,6 +39,10 @@ inline constexpr std::string_view kTextUndefined = "Undefined";
 // to 0..kMaxPlaces.
 std::string FormatNumber(double value, PrecisionType type, int places, bool commas);
 std::string FormatNumber(double value, const PrecisionSettings& precision);
+// The same text put at the end of `out`: a table of many numbers is
+// written without a string for each.
+void AppendNumber(std::string& out, double value, PrecisionType type, int places, bool commas);
+void AppendNumber(std::string& out, double value, const PrecisionSettings& precision);
 
 // A sum of many figures (a batch's totals) under the notation: as
 // FormatNumber, except that Fixed writes every digit before the point at

@@ -28,7 +28,7 @@ constexpr std::string_view EstimateTitle(int column) {
 }
 
 template <Quantity Q> void QuantityCell(const Motor& m, const Figures& f, std::string& out) {
-    out += f.Number(m.m_quantity[static_cast<std::size_t>(Q)]);
+    f.AppendNumber(out, m.m_quantity[static_cast<std::size_t>(Q)]);
 }
 
 using K = CellKind;
@@ -51,17 +51,21 @@ constexpr std::array<BatchTableColumn, 12> kTableColumns = {{
     {"", "", "", Quantity::Torque, R, K::Figure, QuantityCell<Quantity::Torque>},
     {"", "", "", Quantity::Power, R, K::Figure, QuantityCell<Quantity::Power>},
     {EstimateTitle(kEffColumn), "efficiency", "%", std::nullopt, R, K::Figure,
-     [](const Motor& m, const Figures& f, Out& out) { out += f.Number(m.m_dEfficiency); }},
+     [](const Motor& m, const Figures& f, Out& out) { f.AppendNumber(out, m.m_dEfficiency); }},
     {EstimateTitle(kPowerInColumn), "power_in", "W", std::nullopt, R, K::Figure,
-     [](const Motor& m, const Figures& f, Out& out) { out += f.Number(m.m_figures.m_dPowerIn); },
+     [](const Motor& m, const Figures& f, Out& out) {
+         f.AppendNumber(out, m.m_figures.m_dPowerIn);
+     },
      [](const Totals& t, const Figures& f) { return f.Total(t.m_dPowerIn); }},
     {EstimateTitle(kCurrentColumn), "current", "A", std::nullopt, R, K::Figure,
-     [](const Motor& m, const Figures& f, Out& out) { out += f.Number(m.m_figures.m_dCurrent); }},
+     [](const Motor& m, const Figures& f, Out& out) {
+         f.AppendNumber(out, m.m_figures.m_dCurrent);
+     }},
     {EstimateTitle(kLossColumn), "loss", "W", std::nullopt, R, K::Figure,
-     [](const Motor& m, const Figures& f, Out& out) { out += f.Number(m.m_figures.m_dLoss); },
+     [](const Motor& m, const Figures& f, Out& out) { f.AppendNumber(out, m.m_figures.m_dLoss); },
      [](const Totals& t, const Figures& f) { return f.Total(t.m_dLoss); }},
     {"Energy (kWh/yr)", "energy", "kWh/yr", std::nullopt, R, K::Figure,
-     [](const Motor& m, const Figures& f, Out& out) { out += f.Number(m.m_energy); },
+     [](const Motor& m, const Figures& f, Out& out) { f.AppendNumber(out, m.m_energy); },
      [](const Totals& t, const Figures& f) { return f.Total(t.m_dEnergy); }},
     {EstimateTitle(kCostColumn), "cost", "$/yr", std::nullopt, R, K::Figure,
      [](const Motor& m, const Figures& f, Out& out) { out += f.Cost(m.m_cost); },

@@ -48,6 +48,13 @@ public:
     std::string Number(const std::optional<double>& value) const {
         return value ? Number(*value) : std::string();
     }
+    void AppendNumber(std::string& out, double value) const {
+        vorn::AppendNumber(out, value, m_precision);
+    }
+    void AppendNumber(std::string& out, const std::optional<double>& value) const {
+        if (value)
+            AppendNumber(out, *value);
+    }
     // A sum: every digit for a file, which a program reads back to the
     // same double; the chosen notation for a terminal.
     std::string Total(double value) const;
