@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "app/display_guard.h"
 #include "cli/command_line.h"
@@ -58,10 +59,20 @@ protected:
         Outcome run;
         QProcess process;
         process.setProcessEnvironment(m_env);
-        process.start(program, args);
-        if (!process.waitForStarted()) {
-            ADD_FAILURE() << "cannot start " << program.toStdString();
-            return run;
+        // Under Wine a start has now and then been refused (once, for a
+        // program copied a moment before) before the program ran at all;
+        // another try tells that from a program that cannot start, and the
+        // system's reason is kept for the one that cannot.
+        for (int attempt = 1;; ++attempt) {
+            process.start(program, args);
+            if (process.waitForStarted())
+                break;
+            if (attempt == 3) {
+                ADD_FAILURE() << "cannot start " << program.toStdString() << ": "
+                              << process.errorString().toStdString();
+                return run;
+            }
+            QThread::msleep(200);
         }
         process.write(input);
         process.closeWriteChannel();
