@@ -21,9 +21,7 @@
 #include "cli/command_line.h"
 #include "cli/report_pdf.h"
 #include "cli/run.h"
-#include "cli/standard_streams.h"
 #include "export/printable_text.h"
-#include "platform/console_companion.h"
 #include "platform/extra_fonts.h"
 #include "platform/qt_text.h"
 #include "platform/session_bus.h"
@@ -32,6 +30,8 @@
 #include "settings/qt_settings_path.h"
 #include "settings/settings_file.h"
 #include "settings/settings_path.h"
+#include "system/console_companion.h"
+#include "system/standard_streams.h"
 #include "window/vorn_dlg.h"
 
 namespace {
@@ -90,7 +90,7 @@ int Calculate(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     using vorn::cli::StartAction;
-    vorn::cli::UseBinaryStandardStreams();
+    vorn::os::UseBinaryStandardStreams();
     vorn::app::SetApplicationIdentity();
 
     // Help, version and a mistake need no display, so they are answered
@@ -126,7 +126,7 @@ int main(int argc, char* argv[]) {
 
     vorn::CVornDlg dialog(settings);
     // From here on the program answers in its window only.
-    vorn::platform::ReleaseConsoleCompanion();
+    vorn::os::ReleaseConsoleCompanion();
     dialog.DoModal();
     return 0;
 }

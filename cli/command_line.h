@@ -4,7 +4,7 @@
 // terminal; the calculator's options (cli/options.h) answer without the
 // window.
 //
-//   argv (UTF-8, cli/arguments.h) -> WithoutToolkitOptions
+//   argv (UTF-8, system/arguments.h) -> WithoutToolkitOptions
 //        -> ParseCommandLine -> --help, --version, a mistake: answered at
 //           once, by either program
 //        -> the calculator's options: cli::Run; the command-line program

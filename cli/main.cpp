@@ -12,18 +12,19 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/arguments.h"
 #include "cli/command_line.h"
 #include "cli/run.h"
-#include "cli/standard_streams.h"
 #include "cli/window_program.h"
+#include "system/arguments.h"
+#include "system/standard_streams.h"
 
 int main(int argc, char* argv[]) {
     using namespace vorn::cli;
-    UseBinaryStandardStreams();
-    const Utf8Console console;
+    vorn::os::UseBinaryStandardStreams();
+    const vorn::os::Utf8Console console;
 
-    const CommandLine line = ParseCommandLine(WithoutToolkitOptions(ProgramArguments(argc, argv)));
+    const CommandLine line =
+        ParseCommandLine(WithoutToolkitOptions(vorn::os::ProgramArguments(argc, argv)));
     switch (line.m_action) {
     case StartAction::Window:
     case StartAction::FindManual:

@@ -21,7 +21,7 @@ struct Mistake {
     std::string m_strLine;
 };
 
-// The arguments are UTF-8 on every system (cli/arguments.h), and so are
+// The arguments are UTF-8 on every system (system/arguments.h), and so are
 // the paths made from them.
 NamedFile FileOf(const std::string& name) {
     return {name, std::filesystem::path(std::u8string(name.begin(), name.end()))};

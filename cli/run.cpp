@@ -9,9 +9,10 @@
 #include "export/calculation_output.h"
 #include "export/printable_text.h"
 #include "export/text.h"
-#include "settings/atomic_file.h"
-#include "settings/file_system.h"
 #include "settings/settings_path.h"
+#include "system/atomic_file.h"
+#include "system/error_text.h"
+#include "system/file_system.h"
 
 namespace vorn::cli {
 
@@ -48,17 +49,17 @@ bool Deliver(const std::optional<NamedFile>& file, std::string text, Streams& io
         return true;
     }
     std::error_code error;
-    if (WriteFileAtomically(file->m_path, text, &error))
+    if (os::WriteFileAtomically(file->m_path, text, &error))
         return true;
     // The system's own words for what went wrong (errno's, or Windows').
-    Say(io, "cannot write " + vorn::Quoted(file->m_strName) + ": " + error.message());
+    Say(io, "cannot write " + vorn::Quoted(file->m_strName) + ": " + os::ErrorText(error));
     return false;
 }
 
 std::optional<os::FileBytes> ReadBatchFile(const NamedFile& file, Streams& io) {
     os::FileBytes bytes;
     if (const std::error_code error = os::ReadWholeFile(file.m_path, bytes)) {
-        Say(io, "cannot read " + vorn::Quoted(file.m_strName) + ": " + error.message());
+        Say(io, "cannot read " + vorn::Quoted(file.m_strName) + ": " + os::ErrorText(error));
         return std::nullopt;
     }
     return bytes;

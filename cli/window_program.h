@@ -9,7 +9,7 @@
 //          the process, its streams and its exit status
 //   Windows: vorn.com -> starts vorn.exe beside it with this console's
 //          streams, waits for it and exits with its status; once vorn.exe
-//          opens its window it lets vorn.com go (platform/console_companion.h)
+//          opens its window it lets vorn.com go (system/console_companion.h)
 //          and the prompt comes back at once
 //
 // window_program_posix.cpp and window_program_windows.cpp do each.

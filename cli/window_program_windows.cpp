@@ -13,11 +13,13 @@
 
 #include "cli/window_program.h"
 
-#include "cli/wide_text_windows.h"
+#include "system/error_text.h"
+#include "system/wide_text_windows.h"
 
 #include <cstdio>
 #include <cwchar>
 #include <string>
+#include <system_error>
 
 #include <windows.h>
 
@@ -70,18 +72,11 @@ std::wstring ModulePath() {
     }
 }
 
-// One line on standard error, in UTF-8 as every answer of the program: the
-// stream is binary, and the system's text ends with a line break of its own.
+// One line on standard error, in UTF-8 as every answer of the program.
 void Report(const wchar_t* what, DWORD error) {
-    wchar_t* text = nullptr;
-    ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                         FORMAT_MESSAGE_IGNORE_INSERTS,
-                     nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::wstring said = text ? text : L"";
-    ::LocalFree(text);
-    while (!said.empty() && (said.back() == L'\n' || said.back() == L'\r' || said.back() == L' '))
-        said.pop_back();
-    const std::string line = "vorn: " + Utf8(what) + ": " + Utf8(said.c_str()) + "\n";
+    const std::string line =
+        "vorn: " + os::Utf8(what) + ": " +
+        os::ErrorText(std::error_code(static_cast<int>(error), std::system_category())) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);
 }

@@ -8,8 +8,8 @@
 #include "core/estimate.h"
 #include "core/number_format.h"
 #include "core/units.h"
-#include "print/local_time.h"
 #include "print/report_message.h"
+#include "system/local_time.h"
 
 namespace vorn {
 namespace {
@@ -303,7 +303,7 @@ const page::FontSpec& ReportFontSpec(ReportFont font) {
 }
 
 void FormatPrintDate(ReportMembers& members, std::time_t now) {
-    const std::optional<std::tm> local = LocalTime(now);
+    const std::optional<std::tm> local = os::LocalTime(now);
     const auto format = [&](const char* pattern) {
         char buffer[128];
         const std::size_t length =

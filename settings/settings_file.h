@@ -11,7 +11,7 @@
 //          the file may be written: room claimed -> text written over the
 //          file -> cut to length -> flushed
 //
-// The disk is reached through the file-system layer (settings/file_system.h),
+// The disk is reached through the file-system layer (system/file_system.h),
 // so the same code serves POSIX systems and Windows; a new file gets the
 // line ends of the system's own ini files.
 //
@@ -29,8 +29,8 @@
 #include <string>
 #include <string_view>
 
-#include "settings/file_system.h"
 #include "settings/ini_text.h"
+#include "system/file_system.h"
 
 namespace vorn {
 

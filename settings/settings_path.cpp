@@ -14,11 +14,11 @@ constexpr char kFileName[] = "Vorn.ini";
 std::filesystem::path SettingsFileUnder(const std::filesystem::path& platformFolder) {
     if (platformFolder.empty())
         return {};
-    return ConfigurationFolder(platformFolder) / kMakerFolder / kFileName;
+    return os::ConfigurationFolder(platformFolder) / kMakerFolder / kFileName;
 }
 
 std::filesystem::path UserSettingsFilePath() {
-    return SettingsFileUnder(PlatformSettingsFolder());
+    return SettingsFileUnder(os::PlatformSettingsFolder());
 }
 
 void CreateSettingsFolder(const std::filesystem::path& settingsFile) {

@@ -10,11 +10,13 @@
 //             or UserSettingsFilePath() (the command line, without Qt)
 //             -> CreateSettingsFolder -> SettingsFile
 //
-// settings_path_posix.cpp and settings_path_windows.cpp say which folder
-// that is; the rest is common. Plain C++: the command line reads the file
+// The system layer says which folder that is (system/settings_folder.h);
+// the rest is common. Plain C++: the command line reads the file
 // without Qt, and a test holds this lookup to Qt's.
 
 #include <filesystem>
+
+#include "system/settings_folder.h"
 
 namespace vorn {
 
@@ -25,20 +27,11 @@ namespace vorn {
 // writes fail.
 std::filesystem::path SettingsFileUnder(const std::filesystem::path& platformFolder);
 
-// The folder that the platform names for per-user settings, as Qt's
-// QStandardPaths::GenericConfigLocation names it: $XDG_CONFIG_HOME, else
-// $HOME/.config; on Windows the local application data. Empty when unknown.
-std::filesystem::path PlatformSettingsFolder();
-
-// The settings file of this user: SettingsFileUnder(PlatformSettingsFolder()).
+// The settings file of this user: SettingsFileUnder(os::PlatformSettingsFolder()).
 std::filesystem::path UserSettingsFilePath();
 
 // Creates the file's folder and any missing parents. Silent: when it fails,
 // reads of the file give defaults and writes fail.
 void CreateSettingsFolder(const std::filesystem::path& settingsFile);
-
-// The folder of the user's own configuration, in which "Halvern\Vorn.ini"
-// lies, from the folder that the platform names.
-std::filesystem::path ConfigurationFolder(const std::filesystem::path& platformFolder);
 
 } // namespace vorn

@@ -17,8 +17,8 @@
 #include "platform/edit.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
-#include "platform/os_error.h"
-#include "settings/atomic_file.h"
+#include "system/atomic_file.h"
+#include "system/error_text.h"
 #include "window/vorn_dlg.h"
 
 namespace vorn {
@@ -68,10 +68,10 @@ void CVornDlg::OnSaveTable() {
     // The path stays in UTF-16 on its way to the system, so that every name
     // the dialog offers can be written, whatever the system's code page.
     std::error_code error;
-    if (!WriteFileAtomically(std::filesystem::path(path.toStdU16String()), bytes, &error)) {
-        platform::ShowMessage(this,
-                              QString::fromLatin1(kSaveFailed)
-                                  .arg(QDir::toNativeSeparators(path), platform::ErrorText(error)));
+    if (!os::WriteFileAtomically(std::filesystem::path(path.toStdU16String()), bytes, &error)) {
+        platform::ShowMessage(this, QString::fromLatin1(kSaveFailed)
+                                        .arg(QDir::toNativeSeparators(path),
+                                             QString::fromStdString(os::ErrorText(error))));
     }
 }
 

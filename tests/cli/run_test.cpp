@@ -71,7 +71,7 @@ std::vector<std::string> FilesIn(const fs::path& folder) {
 
 // What the system says of a file in a folder that is not there.
 const std::string kNoFolder =
-    faults::kWindows ? "The system cannot find the path specified." : "No such file or directory";
+    faults::kWindows ? "The system cannot find the path specified" : "No such file or directory";
 
 // The messages as Windows words them: Wine, where the Windows tests run,
 // has words of its own for the same error.

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/file_system.h"
+#include "system/file_system.h"
 
 namespace vorn {
 

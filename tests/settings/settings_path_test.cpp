@@ -136,7 +136,7 @@ TEST_F(SettingsPathTest, ExistingFolderIsUsedAsItIs) {
 TEST_F(SettingsPathTest, FolderThatCannotBeMadeIsSilent) {
     // A file stands where the configuration folder should be.
     const QString platform = PlatformFolder();
-    const fs::path blocked = ConfigurationFolder(fs::path(platform.toStdU16String()));
+    const fs::path blocked = os::ConfigurationFolder(fs::path(platform.toStdU16String()));
     fs::create_directories(blocked.parent_path());
     WriteBytes(blocked, "not a folder");
     const fs::path path = SettingsFilePath(platform);

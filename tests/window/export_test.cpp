@@ -16,7 +16,7 @@
 
 #include "controls/skin_list_ctrl.h"
 #include "file_faults.h"
-#include "platform/os_error.h"
+#include "system/error_text.h"
 #include "tests/csv_records.h"
 #include "window_fixture.h"
 
@@ -308,7 +308,7 @@ TEST_F(TableMenu, SaveThatCannotBeWrittenSaysSoAndLeavesNoFile) {
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_EQ(m_messages[0], "Unable to save the table to \"" +
                                  QDir::toNativeSeparators(m_strSaveAs).toStdString() +
-                                 "\": " + platform::ErrorText(reason).toStdString() + ".");
+                                 "\": " + os::ErrorText(reason) + ".");
     EXPECT_FALSE(fs::exists(target));
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(out))

@@ -13,7 +13,7 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 
-#include "settings/atomic_file.h"
+#include "system/atomic_file.h"
 #include "tools/manual/manual_body.h"
 #include "tools/manual/manual_style.h"
 #include "tools/manual/pdf_navigation.h"
@@ -273,7 +273,7 @@ ManualResult WriteManualPdf(const QString& path, const QString& markdown,
         result.m_strError = QString::fromStdString(error);
         return result;
     }
-    if (!WriteFileAtomically(std::filesystem::path(path.toStdU16String()), bytes)) {
+    if (!os::WriteFileAtomically(std::filesystem::path(path.toStdU16String()), bytes)) {
         result.m_strError = QStringLiteral("cannot write ") + path;
         return result;
     }

@@ -1,4 +1,4 @@
-#include "settings/temporary_name.h"
+#include "system/temporary_name.h"
 
 #include <algorithm>
 

@@ -6,9 +6,9 @@
 #include <ctime>
 #include <optional>
 
-namespace vorn {
+namespace vorn::os {
 
 // Nothing when the time cannot be told in the local zone.
 std::optional<std::tm> LocalTime(std::time_t time);
 
-} // namespace vorn
+} // namespace vorn::os

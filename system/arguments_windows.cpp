@@ -1,12 +1,12 @@
-#include "cli/arguments.h"
+#include "system/arguments.h"
 
 #include <windows.h>
 
 #include <shellapi.h>
 
-#include "cli/wide_text_windows.h"
+#include "system/wide_text_windows.h"
 
-namespace vorn::cli {
+namespace vorn::os {
 
 std::vector<std::string> ProgramArguments(int, const char* const*) {
     // The system's own reading of the line, by the rules every program's
@@ -22,4 +22,4 @@ std::vector<std::string> ProgramArguments(int, const char* const*) {
     return out;
 }
 
-} // namespace vorn::cli
+} // namespace vorn::os

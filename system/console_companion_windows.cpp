@@ -1,8 +1,8 @@
-#include "platform/console_companion.h"
+#include "system/console_companion.h"
 
 #include <windows.h>
 
-namespace vorn::platform {
+namespace vorn::os {
 
 namespace {
 
@@ -25,4 +25,4 @@ void ReleaseConsoleCompanion() {
     }
 }
 
-} // namespace vorn::platform
+} // namespace vorn::os

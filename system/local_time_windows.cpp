@@ -1,6 +1,6 @@
-#include "print/local_time.h"
+#include "system/local_time.h"
 
-namespace vorn {
+namespace vorn::os {
 
 std::optional<std::tm> LocalTime(std::time_t time) {
     std::tm local{};
@@ -9,4 +9,4 @@ std::optional<std::tm> LocalTime(std::time_t time) {
     return local;
 }
 
-} // namespace vorn
+} // namespace vorn::os

@@ -4,14 +4,14 @@
 // user from machine to machine. The last folder of the local path is
 // replaced by "Roaming".
 
-#include "settings/settings_path.h"
+#include "system/settings_folder.h"
 
 #include <windows.h>
 
 #include <knownfolders.h>
 #include <shlobj.h>
 
-namespace vorn {
+namespace vorn::os {
 
 std::filesystem::path ConfigurationFolder(const std::filesystem::path& platformFolder) {
     std::filesystem::path local = platformFolder;
@@ -34,4 +34,4 @@ std::filesystem::path PlatformSettingsFolder() {
     return path;
 }
 
-} // namespace vorn
+} // namespace vorn::os

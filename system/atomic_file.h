@@ -2,7 +2,7 @@
 // Replacing a file's whole contents so that every reader, at every moment (a
 // crash and a full disk included), finds either the old file or the new one,
 // never a part of either. The settings file and the saved tables both write
-// this way; how is the file-system layer's (settings/file_system.h):
+// this way; how is the file-system layer's (system/file_system.h):
 //
 //   path -> os::WriteTarget (through links, where the system has them) ->
 //   os::ReplaceWholeFile: stale temporaries of ours removed -> a new file beside
@@ -15,7 +15,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace vorn {
+namespace vorn::os {
 
 // Writes a document the user saves: through its links, keeping what the
 // system keeps of the protection of the file it replaces, a new file getting
@@ -26,4 +26,4 @@ namespace vorn {
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                          std::error_code* error = nullptr);
 
-} // namespace vorn
+} // namespace vorn::os

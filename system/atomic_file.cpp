@@ -1,10 +1,10 @@
-#include "settings/atomic_file.h"
+#include "system/atomic_file.h"
 
 #include <cerrno>
 
-#include "settings/file_system.h"
+#include "system/file_system.h"
 
-namespace vorn {
+namespace vorn::os {
 
 namespace {
 
@@ -31,4 +31,4 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     return !result;
 }
 
-} // namespace vorn
+} // namespace vorn::os

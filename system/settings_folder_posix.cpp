@@ -1,12 +1,12 @@
 // On POSIX systems the configuration folder is the one that the platform
 // names ($XDG_CONFIG_HOME, by default ~/.config).
 
-#include "settings/settings_path.h"
+#include "system/settings_folder.h"
 
 #include <cstdlib>
 #include <string_view>
 
-namespace vorn {
+namespace vorn::os {
 
 namespace {
 
@@ -31,4 +31,4 @@ std::filesystem::path PlatformSettingsFolder() {
     return std::filesystem::path(home) / ".config";
 }
 
-} // namespace vorn
+} // namespace vorn::os

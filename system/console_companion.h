@@ -6,8 +6,8 @@
 // for any windowed program. Elsewhere there is no companion and nothing to
 // do (console_companion_posix.cpp, console_companion_windows.cpp).
 
-namespace vorn::platform {
+namespace vorn::os {
 
 void ReleaseConsoleCompanion();
 
-} // namespace vorn::platform
+} // namespace vorn::os

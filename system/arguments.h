@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace vorn::cli {
+namespace vorn::os {
 
 // The arguments after the program's name, in UTF-8.
 std::vector<std::string> ProgramArguments(int argc, const char* const* argv);
 
-} // namespace vorn::cli
+} // namespace vorn::os

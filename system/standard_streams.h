@@ -6,7 +6,7 @@
 // command line runs, and gets its own code page back at the end. Nothing
 // to do elsewhere (standard_streams_posix.cpp, standard_streams_windows.cpp).
 
-namespace vorn::cli {
+namespace vorn::os {
 
 // Called once, before anything is written or read.
 void UseBinaryStandardStreams();
@@ -23,4 +23,4 @@ private:
     unsigned m_nSavedPage = 0; // the console's own code page; 0 for none
 };
 
-} // namespace vorn::cli
+} // namespace vorn::os

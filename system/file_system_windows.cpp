@@ -1,7 +1,7 @@
 // The file-system layer on Windows. Paths go to the system as UTF-16 (the W
 // functions), never through the ANSI code page.
 
-#include "settings/file_system.h"
+#include "system/file_system.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,7 +14,7 @@
 
 #include <bcrypt.h>
 
-#include "settings/temporary_name.h"
+#include "system/temporary_name.h"
 
 namespace vorn::os {
 

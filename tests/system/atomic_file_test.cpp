@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "file_faults.h"
-#include "settings/atomic_file.h"
+#include "system/atomic_file.h"
 #include "temp_folder.h"
 
 namespace vorn {
@@ -34,7 +34,7 @@ protected:
 
 TEST_F(AtomicFile, NewFileGetsTheBytes) {
     const std::string bytes = "a,b\r\n1,2\r\n";
-    ASSERT_TRUE(WriteFileAtomically(m_target, bytes));
+    ASSERT_TRUE(os::WriteFileAtomically(m_target, bytes));
     EXPECT_EQ(ReadBytes(m_target), bytes);
     EXPECT_EQ(m_folder.Entries(), std::vector<std::string>{"table.csv"});
 }
@@ -42,7 +42,7 @@ TEST_F(AtomicFile, NewFileGetsTheBytes) {
 TEST_F(AtomicFile, NewFileGetsTheModeOfAnyNewFile) {
     if (m_mask == nullptr)
         GTEST_SKIP() << *faults::MaskNewFiles(022, m_mask);
-    ASSERT_TRUE(WriteFileAtomically(m_target, "x"));
+    ASSERT_TRUE(os::WriteFileAtomically(m_target, "x"));
     EXPECT_EQ(fs::status(m_target).permissions(), fs::perms::owner_read | fs::perms::owner_write |
                                                       fs::perms::group_read |
                                                       fs::perms::others_read);
@@ -51,7 +51,7 @@ TEST_F(AtomicFile, NewFileGetsTheModeOfAnyNewFile) {
 TEST_F(AtomicFile, NameWithoutAFolderIsWrittenInTheCurrentOne) {
     const fs::path before = fs::current_path();
     fs::current_path(m_folder.Path());
-    const bool written = WriteFileAtomically("plain.csv", "x");
+    const bool written = os::WriteFileAtomically("plain.csv", "x");
     fs::current_path(before);
     ASSERT_TRUE(written);
     EXPECT_EQ(ReadBytes(m_folder / "plain.csv"), "x");
@@ -65,7 +65,7 @@ TEST_F(AtomicFile, ReplacementKeepsTheOldModeEvenWhereTheUmaskWouldCutIt) {
     if (const auto why = faults::SetMode(m_target, mode))
         GTEST_SKIP() << *why;
 
-    ASSERT_TRUE(WriteFileAtomically(m_target, "new"));
+    ASSERT_TRUE(os::WriteFileAtomically(m_target, "new"));
     EXPECT_EQ(ReadBytes(m_target), "new");
     EXPECT_EQ(fs::status(m_target).permissions(), mode);
     EXPECT_EQ(m_folder.Entries(), std::vector<std::string>{"table.csv"});
@@ -80,7 +80,7 @@ TEST_F(AtomicFile, ReaderOfTheOldFileStillReadsItWhole) {
     ASSERT_TRUE(reader.is_open());
 
     std::error_code error;
-    const bool written = WriteFileAtomically(m_target, "new", &error);
+    const bool written = os::WriteFileAtomically(m_target, "new", &error);
     if (!written && faults::kWindows)
         GTEST_SKIP() << "Windows replaces no file that a program holds open without sharing "
                         "its deletion, as the C++ library opens files";
@@ -98,7 +98,7 @@ TEST_F(AtomicFile, WritesThroughALinkAndKeepsIt) {
     if (const auto why = faults::MakeLink("kept/real.csv", m_target))
         GTEST_SKIP() << *why;
 
-    ASSERT_TRUE(WriteFileAtomically(m_target, "new"));
+    ASSERT_TRUE(os::WriteFileAtomically(m_target, "new"));
     EXPECT_TRUE(fs::is_symlink(m_target));
     EXPECT_EQ(ReadBytes(real), "new");
     EXPECT_EQ(fs::directory_iterator(m_folder / "kept")->path().filename(), "real.csv");
@@ -106,7 +106,7 @@ TEST_F(AtomicFile, WritesThroughALinkAndKeepsIt) {
 
 TEST_F(AtomicFile, EmptyBytesMakeAnEmptyFile) {
     WriteBytes(m_target, "something");
-    ASSERT_TRUE(WriteFileAtomically(m_target, ""));
+    ASSERT_TRUE(os::WriteFileAtomically(m_target, ""));
     EXPECT_EQ(fs::file_size(m_target), 0u);
 }
 
@@ -216,7 +216,7 @@ TEST_P(AtomicFileRefused, FailsWithItsReasonAndLeavesTheFolderAsItWas) {
     const auto before = Snapshot(m_folder.Path(), !held);
     errno = 0;
     std::error_code error;
-    EXPECT_FALSE(WriteFileAtomically(target, "new bytes", &error));
+    EXPECT_FALSE(os::WriteFileAtomically(target, "new bytes", &error));
     const auto expected = [&c](const std::error_code& code) {
         return code == c.m_reason || (c.m_otherReason && code == c.m_otherReason);
     };
@@ -244,7 +244,7 @@ TEST_F(AtomicFile, WriteFailingHalfWayLeavesTheOldFileWhole) {
         std::unique_ptr<faults::Hold> limit;
         if (const auto why = faults::LimitFileSize(before.size(), limit))
             GTEST_SKIP() << *why;
-        written = WriteFileAtomically(m_target, before + before, &error);
+        written = os::WriteFileAtomically(m_target, before + before, &error);
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(error, std::errc::file_too_large);

@@ -1,4 +1,4 @@
-#include "cli/standard_streams.h"
+#include "system/standard_streams.h"
 
 #include <cstdio>
 #include <initializer_list>
@@ -7,7 +7,7 @@
 #include <io.h>
 #include <windows.h>
 
-namespace vorn::cli {
+namespace vorn::os {
 
 void UseBinaryStandardStreams() {
     for (std::FILE* stream : {stdin, stdout, stderr})
@@ -25,4 +25,4 @@ Utf8Console::~Utf8Console() {
         ::SetConsoleOutputCP(m_nSavedPage);
 }
 
-} // namespace vorn::cli
+} // namespace vorn::os

@@ -1,6 +1,6 @@
 // The file-system layer on POSIX systems (Linux, macOS).
 
-#include "settings/file_system.h"
+#include "system/file_system.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,7 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "settings/temporary_name.h"
+#include "system/temporary_name.h"
 
 namespace vorn::os {
 

@@ -10,7 +10,7 @@
 #include <system_error>
 #include <thread>
 
-#include "settings/file_system.h"
+#include "system/file_system.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/temp_folder.h"
 

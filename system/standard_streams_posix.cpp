@@ -1,6 +1,6 @@
-#include "cli/standard_streams.h"
+#include "system/standard_streams.h"
 
-namespace vorn::cli {
+namespace vorn::os {
 
 void UseBinaryStandardStreams() {}
 
@@ -8,4 +8,4 @@ Utf8Console::Utf8Console() = default;
 
 Utf8Console::~Utf8Console() = default;
 
-} // namespace vorn::cli
+} // namespace vorn::os

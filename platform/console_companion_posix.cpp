@@ -1,7 +1,0 @@
-#include "platform/console_companion.h"
-
-namespace vorn::platform {
-
-void ReleaseConsoleCompanion() {}
-
-} // namespace vorn::platform

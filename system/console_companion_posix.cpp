@@ -1,0 +1,7 @@
+#include "system/console_companion.h"
+
+namespace vorn::os {
+
+void ReleaseConsoleCompanion() {}
+
+} // namespace vorn::os
