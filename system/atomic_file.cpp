@@ -22,7 +22,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
                          std::error_code* error) {
     const auto target = os::WriteTarget(path);
     const std::error_code result =
-        target ? os::ReplaceWholeFile(*target, bytes, {os::NewFileAccess::Shared, false})
+        target ? os::ReplaceWholeFile(*target, bytes, {os::NewFileAccess::Shared, true})
                : std::make_error_code(std::errc::too_many_symbolic_link_levels);
     if (error)
         *error = result;

@@ -19,8 +19,10 @@ namespace vorn::os {
 
 // Writes a document the user saves: through its links, keeping what the
 // system keeps of the protection of the file it replaces, a new file getting
-// that of any new file of the user's. A target that is not a plain file (a
-// folder, a device) is never replaced. False on failure, with errno saying
+// that of any new file of the user's. A document marked read-only is not
+// replaced, on any system and for any user (access denied, before anything
+// is written), nor is a target that is not a plain file (a folder, a
+// device). False on failure, with errno saying
 // why and, when asked for, the system's own error in `error` (its message
 // is the one to show).
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,

@@ -296,6 +296,22 @@ std::optional<fs::path> WriteTarget(const fs::path& path) {
     return path;
 }
 
+namespace {
+
+// How long a save waits for another program to let the old file go: ten
+// tries over about half a second.
+constexpr int kMoveAttempts = 10;
+constexpr DWORD kMoveRetryMs = 50;
+
+// What a rename meets while another program holds the file open (a read-only
+// mark was refused before anything was written).
+bool HeldByAnother(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
+           error == ERROR_ACCESS_DENIED;
+}
+
+} // namespace
+
 std::error_code ReplaceWholeFile(const fs::path& target, std::string_view bytes,
                                  const ReplaceRules& rules) {
     if (target.empty() || !target.has_filename())
@@ -352,11 +368,18 @@ std::error_code ReplaceWholeFile(const fs::path& target, std::string_view bytes,
         error = ::GetLastError();
     // One rename replaces the name: a reader finds the old file or the new
     // one. It fails, and changes nothing, while another program holds the
-    // old file open without sharing its deletion.
-    if (error == ERROR_SUCCESS &&
-        !::MoveFileExW(temp.c_str(), target.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    // old file open without sharing its deletion; a virus scanner or an
+    // indexer does so for a moment, so it is tried again for a short time.
+    for (int attempt = 1; error == ERROR_SUCCESS; ++attempt) {
+        if (::MoveFileExW(temp.c_str(), target.c_str(),
+                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            break;
         error = ::GetLastError();
+        if (!HeldByAnother(error) || attempt == kMoveAttempts)
+            break;
+        error = ERROR_SUCCESS;
+        ::Sleep(kMoveRetryMs);
+    }
     if (error != ERROR_SUCCESS) {
         ::DeleteFileW(temp.c_str());
         return Error(error);

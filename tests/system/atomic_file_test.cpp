@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -168,6 +170,16 @@ const RefusedCase kRefused[] = {
          return faults::CloseToNewFiles(f / "locked");
      },
      std::make_error_condition(std::errc::permission_denied), true},
+    // A document the user marked read-only, which the system would let
+    // this user replace (Wine, root), stays as it is.
+    {"ReadOnlyTarget",
+     [](const TempFolder& f, fs::path& t, auto&) -> faults::Refusal {
+         t = f / "t.csv";
+         WriteBytes(t, "old");
+         faults::MakeReadOnly(t);
+         return std::nullopt;
+     },
+     std::make_error_condition(std::errc::permission_denied), false},
     // Another program (a spreadsheet, say) holds the file open without
     // sharing it.
     {"TargetHeldOpenByAnotherProgram",
@@ -231,6 +243,24 @@ TEST_P(AtomicFileRefused, FailsWithItsReasonAndLeavesTheFolderAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, AtomicFileRefused, testing::ValuesIn(kRefused),
                          [](const auto& info) { return std::string(info.param.m_name); });
+
+// A virus scanner or an indexer holds a file open for a moment: the save
+// waits for it and replaces the file.
+TEST_F(AtomicFile, FileHeldForAMomentIsReplacedOnceLetGo) {
+    WriteBytes(m_target, "old");
+    std::unique_ptr<faults::Hold> hold;
+    if (const auto why = faults::HoldOpenExclusively(m_target, hold))
+        GTEST_SKIP() << *why;
+    std::thread scanner([&hold] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        hold.reset();
+    });
+    std::error_code error;
+    const bool written = os::WriteFileAtomically(m_target, "new", &error);
+    scanner.join();
+    EXPECT_TRUE(written) << error.message();
+    EXPECT_EQ(ReadBytes(m_target), "new");
+}
 
 // A write that fails half-way (a full disk; here a limit on the size of the
 // files this process writes) leaves the old file and nothing beside it.
