@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include "cli/exit_status.h"
+#include "system/standard_streams.h"
 
 namespace vorn::app {
 
@@ -38,8 +39,7 @@ std::string Copy(const char* text) {
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
         // Qt could not make its platform: no display, no usable plugin.
-        std::fwrite(kNoDisplayLine.data(), 1, kNoDisplayLine.size(), stderr);
-        std::fflush(stderr);
+        os::WriteText(stderr, kNoDisplayLine);
         std::_Exit(cli::kExitNoDisplay);
     }
     HeldMessages().push_back({type, Copy(context.file), context.line, Copy(context.function),

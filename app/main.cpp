@@ -45,7 +45,7 @@ void ToolkitErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString&
     if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg)
         return;
     const std::string line = vorn::PrintableText(vorn::platform::Utf8(message.simplified()));
-    vorn::cli::WriteAll(stderr, "vorn: " + line + "\n");
+    vorn::os::WriteText(stderr, "vorn: " + line + "\n");
     if (type == QtFatalMsg)
         std::_Exit(vorn::cli::kExitFailed);
 }
@@ -76,13 +76,13 @@ int Calculate(int argc, char* argv[]) {
         application = std::make_unique<QCoreApplication>(argc, argv);
 
     cli::Streams streams;
-    streams.m_readInput = cli::ReadStandardInput;
+    streams.m_readInput = os::ReadStandardInput;
     if (cli::NeedsGraphics(line.m_options))
         streams.m_drawReport = cli::DrawReportPdf;
     streams.m_settingsFile = [] { return SettingsFilePath(); };
     const int status = cli::Run(line.m_options, streams);
-    const bool written = cli::WriteAll(stdout, streams.m_strOut);
-    cli::WriteAll(stderr, streams.m_strErr);
+    const bool written = os::WriteText(stdout, streams.m_strOut);
+    os::WriteText(stderr, streams.m_strErr);
     return written ? status : cli::kExitFailed;
 }
 

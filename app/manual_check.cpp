@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "platform/shell.h"
 #include "settings/settings_file.h"
+#include "system/standard_streams.h"
 #include "window/vorn_dlg.h"
 
 namespace vorn::app {
@@ -40,7 +41,7 @@ int PrintManualPath() {
         const QString message = outcome.m_strMessage.isEmpty()
                                     ? QStringLiteral("Help opened nothing.")
                                     : outcome.m_strMessage;
-        std::fprintf(stderr, "vorn: %s\n", message.toUtf8().constData());
+        os::WriteText(stderr, "vorn: " + message.toStdString() + "\n");
         return 1;
     }
     // As the system writes paths (backslashes on Windows), in UTF-8 like

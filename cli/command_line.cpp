@@ -8,6 +8,7 @@
 
 #include "cli/exit_status.h"
 #include "export/printable_text.h"
+#include "system/standard_streams.h"
 
 namespace vorn::cli {
 
@@ -268,10 +269,10 @@ std::string UsageText() {
 int Answer(const CommandLine& line, std::FILE* out, std::FILE* err) {
     switch (line.m_action) {
     case StartAction::Help:
-        std::fputs(UsageText().c_str(), out);
+        os::WriteText(out, UsageText());
         return 0;
     case StartAction::Version:
-        std::fputs(VersionText().c_str(), out);
+        os::WriteText(out, VersionText());
         return 0;
     case StartAction::BadArgument: {
         // One line: what was wrong, and where the options are listed.
@@ -284,7 +285,7 @@ int Answer(const CommandLine& line, std::FILE* out, std::FILE* err) {
             what = "unknown option " + argument;
         else
             what = "unexpected argument " + argument;
-        std::fputs(("vorn: " + what + "; " + std::string(kSeeHelp) + "\n").c_str(), err);
+        os::WriteText(err, "vorn: " + what + "; " + std::string(kSeeHelp) + "\n");
         return kExitBadUsage;
     }
     case StartAction::Window:

@@ -21,7 +21,6 @@
 int main(int argc, char* argv[]) {
     using namespace vorn::cli;
     vorn::os::UseBinaryStandardStreams();
-    const vorn::os::Utf8Console console;
 
     const CommandLine line =
         ParseCommandLine(WithoutToolkitOptions(vorn::os::ProgramArguments(argc, argv)));
@@ -40,13 +39,13 @@ int main(int argc, char* argv[]) {
     }
 
     Streams streams;
-    streams.m_readInput = ReadStandardInput;
+    streams.m_readInput = vorn::os::ReadStandardInput;
     bool written = true;
     streams.m_writeOut = [&written](std::string_view text) {
-        written = written && std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+        written = written && vorn::os::WriteText(stdout, text);
     };
     const int status = Run(line.m_options, streams);
-    written = WriteAll(stdout, streams.m_strOut) && written;
-    WriteAll(stderr, streams.m_strErr);
+    written = vorn::os::WriteText(stdout, streams.m_strOut) && written;
+    vorn::os::WriteText(stderr, streams.m_strErr);
     return written ? status : kExitFailed;
 }

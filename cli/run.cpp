@@ -169,21 +169,6 @@ std::optional<std::string> OutputOverInput(const Request& r) {
 
 } // namespace
 
-std::optional<std::string> ReadStandardInput() {
-    std::string text;
-    char buffer[1 << 16];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, stdin))
-        text.append(buffer, n);
-    if (std::ferror(stdin))
-        return std::nullopt;
-    return text;
-}
-
-bool WriteAll(std::FILE* stream, const std::string& text) {
-    return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
-           std::fflush(stream) == 0;
-}
-
 bool NeedsGraphics(const Options& options) {
     return options.m_report.has_value();
 }

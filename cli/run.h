@@ -54,15 +54,8 @@ struct Streams {
     std::function<std::filesystem::path()> m_settingsFile;
 };
 
-// Standard input, read to its end; nothing when it cannot be read.
-std::optional<std::string> ReadStandardInput();
-
 // Answers the options; the exit status.
 int Run(const Options& options, Streams& streams);
-
-// Writes the whole text to the stream and flushes it; false when it could
-// not. Plain stdio, so that it works wherever the streams are inherited.
-bool WriteAll(std::FILE* stream, const std::string& text);
 
 // Whether the options ask for something that draws (the report): the
 // command line hands those over to the window program.

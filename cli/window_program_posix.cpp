@@ -9,6 +9,8 @@
 #include <system_error>
 
 #include "cli/exit_status.h"
+#include "system/error_text.h"
+#include "system/standard_streams.h"
 
 namespace vorn::cli {
 
@@ -47,8 +49,8 @@ int HandOverToWindow(int, char* argv[]) {
         error = errno;
     }
     const std::string line = "vorn: cannot start the window program " VORN_WINDOW_PROGRAM ": " +
-                             std::generic_category().message(error) + "\n";
-    std::fputs(line.c_str(), stderr);
+                             os::ErrorText(std::error_code(error, std::generic_category())) + "\n";
+    os::WriteText(stderr, line);
     return kExitFailed;
 }
 

@@ -14,6 +14,7 @@
 #include "cli/window_program.h"
 
 #include "system/error_text.h"
+#include "system/standard_streams.h"
 #include "system/wide_text_windows.h"
 
 #include <cstdio>
@@ -77,8 +78,7 @@ void Report(const wchar_t* what, DWORD error) {
     const std::string line =
         "vorn: " + os::Utf8(what) + ": " +
         os::ErrorText(std::error_code(static_cast<int>(error), std::system_category())) + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
-    std::fflush(stderr);
+    os::WriteText(stderr, line);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 // not tried there and why.
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -72,6 +73,19 @@ Refusal MaskNewFiles(unsigned mask, std::unique_ptr<Hold>& hold);
 Refusal HoldOpenExclusively(const std::filesystem::path& file, std::unique_ptr<Hold>& hold);
 // Writes fail once a file would grow beyond `bytes`, as on a full disk.
 Refusal LimitFileSize(std::uintmax_t bytes, std::unique_ptr<Hold>& hold);
+
+// A console window of the test's own, as a command prompt gives one: its
+// output code page set to `codePage` (850, a Western OEM page, say).
+class TestConsole {
+public:
+    virtual ~TestConsole() = default;
+    // A stream that writes to the console.
+    virtual std::FILE* Stream() = 0;
+    // The characters shown on its first line, without the blanks after them.
+    virtual std::wstring FirstLine() = 0;
+    virtual unsigned OutputCodePage() = 0;
+};
+Refusal OpenConsole(unsigned codePage, std::unique_ptr<TestConsole>& console);
 
 // Answering the print dialog from a test, as Qt's own dialog can be; the
 // reason where the system shows a dialog of its own.

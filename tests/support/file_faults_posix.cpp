@@ -161,6 +161,10 @@ Refusal HoldOpenExclusively(const fs::path&, std::unique_ptr<Hold>&) {
            "else from reading or replacing it";
 }
 
+Refusal OpenConsole(unsigned, std::unique_ptr<TestConsole>&) {
+    return "a POSIX terminal takes the bytes as they are, in the locale's encoding";
+}
+
 Refusal LimitFileSize(std::uintmax_t bytes, std::unique_ptr<Hold>& hold) {
     auto limit = std::make_unique<SizeLimitHold>(bytes);
     if (!limit->IsSet())

@@ -1,5 +1,10 @@
 #include "file_faults.h"
 
+#include <cstdio>
+#include <string>
+
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 namespace vorn::faults {
@@ -98,6 +103,62 @@ Refusal HoldOpenExclusively(const fs::path& file, std::unique_ptr<Hold>& hold) {
     if (handle == INVALID_HANDLE_VALUE)
         return "the file could not be opened to be held";
     hold = std::make_unique<HandleHold>(handle);
+    return std::nullopt;
+}
+
+namespace {
+
+class WindowsConsole : public TestConsole {
+public:
+    explicit WindowsConsole(std::FILE* stream) : m_stream(stream) {}
+    ~WindowsConsole() override {
+        std::fclose(m_stream);
+        ::FreeConsole();
+    }
+    std::FILE* Stream() override { return m_stream; }
+    std::wstring FirstLine() override {
+        const HANDLE output =
+            ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+        wchar_t line[200] = {};
+        DWORD read = 0;
+        ::ReadConsoleOutputCharacterW(output, line, 200, COORD{0, 0}, &read);
+        ::CloseHandle(output);
+        std::wstring text(line, read);
+        text.erase(text.find_last_not_of(L' ') + 1);
+        return text;
+    }
+    unsigned OutputCodePage() override { return ::GetConsoleOutputCP(); }
+
+private:
+    std::FILE* m_stream;
+};
+
+} // namespace
+
+Refusal OpenConsole(unsigned codePage, std::unique_ptr<TestConsole>& console) {
+    ::FreeConsole();
+    // Wine makes a console window only where it has a display.
+    if (!::AllocConsole() || ::GetConsoleOutputCP() == 0) {
+        ::FreeConsole();
+        return "no console could be made for the test (Wine needs a display for one)";
+    }
+    ::SetConsoleOutputCP(codePage);
+    // Opened as a command prompt hands it to a program: for reading and
+    // writing, which asking for its mode needs.
+    const HANDLE output =
+        ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                      nullptr, OPEN_EXISTING, 0, nullptr);
+    const int descriptor =
+        output == INVALID_HANDLE_VALUE
+            ? -1
+            : _open_osfhandle(reinterpret_cast<intptr_t>(output), _O_WRONLY | _O_BINARY);
+    std::FILE* stream = descriptor >= 0 ? _fdopen(descriptor, "wb") : nullptr;
+    if (!stream) {
+        ::FreeConsole();
+        return "the console could not be opened as a stream";
+    }
+    console = std::make_unique<WindowsConsole>(stream);
     return std::nullopt;
 }
 
