@@ -24,6 +24,7 @@
 #include "export/printable_text.h"
 #include "platform/extra_fonts.h"
 #include "platform/qt_text.h"
+#include "platform/report_fonts.h"
 #include "platform/session_bus.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
@@ -70,9 +71,10 @@ int Calculate(int argc, char* argv[]) {
     char offscreen[] = "offscreen";
     char* drawArgv[] = {argv[0], platform, offscreen, nullptr};
     int drawArgc = 3;
-    if (cli::NeedsGraphics(line.m_options))
+    if (cli::NeedsGraphics(line.m_options)) {
         application = std::make_unique<QApplication>(drawArgc, drawArgv);
-    else
+        platform::LoadReportFonts();
+    } else
         application = std::make_unique<QCoreApplication>(argc, argv);
 
     cli::Streams streams;
