@@ -11,7 +11,7 @@ std::string ColumnList() {
     return list;
 }
 
-std::variant<Heading, ReadFailure> ReadHeading(const std::vector<std::string>& cells) {
+std::variant<Heading, ReadFailure> ReadHeading(const std::vector<std::string_view>& cells) {
     Heading heading;
     heading.m_position.fill(-1);
     heading.m_nWidth = cells.size();

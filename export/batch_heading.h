@@ -89,7 +89,7 @@ struct Heading {
 
 // "Power Factor", "power-factor" and "power_factor" name one column; a unit
 // may follow in round or square brackets: "speed (rpm)", "torque [N-m]".
-std::variant<Heading, ReadFailure> ReadHeading(const std::vector<std::string>& cells);
+std::variant<Heading, ReadFailure> ReadHeading(const std::vector<std::string_view>& cells);
 
 // A cell of a file that separates by ';', written where the decimal comma is
 // the custom, with the number's decimal comma as a point: "7,5 kW" is

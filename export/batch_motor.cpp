@@ -86,13 +86,14 @@ MotorReader::MotorReader(const Heading& heading, const BatchDefaults& defaults, 
     }
 }
 
-std::variant<Motor, ReadFailure> MotorReader::Read(const std::vector<std::string>& cells) {
+std::variant<Motor, ReadFailure> MotorReader::Read(const std::vector<std::string_view>& cells) {
     m_cells = &cells;
     for (std::size_t i = m_heading.m_nWidth; i < cells.size(); ++i)
         if (!TrimBlanks(cells[i]).empty())
             return ReadFailure{"more cells than the heading has columns"};
     if (m_bDecimalComma) {
         m_pointCells = cells;
+        std::size_t rewritten = 0;
         for (Column c : kNumberColumns) {
             const int i = m_heading.m_position[Index(c)];
             if (i < 0 || static_cast<std::size_t>(i) >= cells.size())
@@ -100,7 +101,11 @@ std::variant<Motor, ReadFailure> MotorReader::Read(const std::vector<std::string
             auto read = WithDecimalPoint(TrimBlanks(cells[static_cast<std::size_t>(i)]));
             if (const auto* failure = std::get_if<ReadFailure>(&read))
                 return ReadFailure{Named(c, *failure)};
-            m_pointCells[static_cast<std::size_t>(i)] = std::move(std::get<std::string>(read));
+            if (rewritten == m_pointTexts.size())
+                m_pointTexts.emplace_back();
+            std::string& text = m_pointTexts[rewritten++];
+            text = std::move(std::get<std::string>(read));
+            m_pointCells[static_cast<std::size_t>(i)] = text;
         }
         m_cells = &m_pointCells;
     }

@@ -10,6 +10,7 @@
 // Every failure is the reason a row is left out, naming its column.
 
 #include <array>
+#include <deque>
 #include <optional>
 #include <string>
 #include <variant>
@@ -45,7 +46,7 @@ public:
     const std::array<int, 3>& OutUnits() const { return m_outUnit; }
 
     // The motor of one record, or why there is none.
-    std::variant<Motor, ReadFailure> Read(const std::vector<std::string>& cells);
+    std::variant<Motor, ReadFailure> Read(const std::vector<std::string_view>& cells);
 
 private:
     // The row's own cell of a column, blanks trimmed; empty when it has none.
@@ -64,9 +65,10 @@ private:
     const BatchDefaults& m_defaults;
     OperatingSchedule m_schedule;
     std::array<int, 3> m_outUnit{};
-    const std::vector<std::string>* m_cells = nullptr;
+    const std::vector<std::string_view>* m_cells = nullptr;
     bool m_bDecimalComma = false;
-    std::vector<std::string> m_pointCells; // the cells with decimal points
+    std::vector<std::string_view> m_pointCells; // the cells with decimal points
+    std::deque<std::string> m_pointTexts;       // the numbers rewritten for them
     double m_dWatts = 0;
 };
 

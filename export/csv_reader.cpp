@@ -22,7 +22,7 @@ std::size_t FieldEnd(std::string_view text, std::size_t from, char separator) {
     return from;
 }
 
-bool Blank(const std::string& field) {
+bool Blank(std::string_view field) {
     return TrimBlanks(field).empty();
 }
 
@@ -78,23 +78,20 @@ bool CsvReader::SkipLineEnd() {
 bool CsvReader::ReadRecord(Record& record) {
     record.m_nLine = m_nLine;
     record.m_strError.clear();
-    std::size_t count = 0;
-    const auto nextField = [&record, &count]() -> std::string& {
-        if (count == record.m_fields.size())
-            record.m_fields.emplace_back();
-        std::string& field = record.m_fields[count++];
-        field.clear();
-        return field;
-    };
+    record.m_fields.clear();
+    std::size_t quoted = 0;
 
     for (;;) {
-        std::string& field = nextField();
         // Blanks before an opening quote, as "a, \"b\"" is written by many
         // tools, belong to no field; before any other text they stay.
         std::size_t start = m_nPos;
         while (start < m_text.size() && IsBlank(m_text[start]))
             ++start;
         if (start < m_text.size() && m_text[start] == '"') {
+            if (quoted == record.m_unquoted.size())
+                record.m_unquoted.emplace_back();
+            std::string& field = record.m_unquoted[quoted++];
+            field.clear();
             m_nPos = start + 1;
             bool closed = false;
             while (m_nPos < m_text.size()) {
@@ -118,6 +115,7 @@ bool CsvReader::ReadRecord(Record& record) {
                 closed = true;
                 break;
             }
+            record.m_fields.emplace_back(field);
             if (!closed) {
                 record.m_strError = "a quoted field is not closed";
                 break;
@@ -135,7 +133,7 @@ bool CsvReader::ReadRecord(Record& record) {
             }
         } else {
             const std::size_t stop = FieldEnd(m_text, m_nPos, m_cSeparator);
-            field.assign(m_text.substr(m_nPos, stop - m_nPos));
+            record.m_fields.push_back(m_text.substr(m_nPos, stop - m_nPos));
             m_nPos = stop;
         }
         if (m_nPos < m_text.size() && m_text[m_nPos] == m_cSeparator) {
@@ -145,7 +143,6 @@ bool CsvReader::ReadRecord(Record& record) {
         break;
     }
     SkipLineEnd();
-    record.m_fields.resize(count);
     if (!record.m_strError.empty())
         record.m_fields.clear();
     return true;

@@ -13,6 +13,7 @@
 // is never closed) is given with a reason and no fields; reading goes on
 // after it where it can.
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,13 @@ public:
 
     struct Record {
         int m_nLine = 0; // where the record starts, from 1
-        std::vector<std::string> m_fields;
+        // Views into the text, or for a quoted field into m_unquoted; valid
+        // until the next call of Next with this record.
+        std::vector<std::string_view> m_fields;
         std::string m_strError; // why the record cannot be read; empty if it can
+        // The quoted fields without their quotes, reused from record to
+        // record (a deque, so that a field stays where its view points).
+        std::deque<std::string> m_unquoted;
     };
 
     // The next record that is not blank; false after the last. The fields of

@@ -27,7 +27,8 @@ std::vector<Read> ReadAll(std::string_view text, char separator = ',') {
     CsvReader::Record record;
     std::vector<Read> all;
     while (reader.Next(record))
-        all.push_back({record.m_nLine, record.m_fields, record.m_strError});
+        all.push_back(
+            {record.m_nLine, {record.m_fields.begin(), record.m_fields.end()}, record.m_strError});
     return all;
 }
 
