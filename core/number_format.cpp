@@ -16,12 +16,21 @@ namespace vorn {
 
 namespace {
 
-// A positive value as 17 significant decimal digits d[0].d[1]...d[16] x 10^exp,
-// correctly rounded to nearest. Every shown digit is taken from these.
+// A positive value as 17 significant decimal digits d0.d1...d16 x 10^exp,
+// correctly rounded to nearest, held as the integer n = d0d1...d16
+// (10^16 <= n < 10^17). Every shown digit is taken from these.
 struct DecimalDigits {
-    char d[17];
+    std::uint64_t n;
     int exp;
 };
+
+constexpr auto kTens64 = [] {
+    std::array<std::uint64_t, 18> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
 
 // The digits of a double of ordinary size come from exact integer
 // arithmetic: the value m x 2^e times 10^k, for the k that leaves 17 digits
@@ -100,14 +109,6 @@ constexpr auto kDigitPairs = [] {
     return pairs;
 }();
 
-// Eight digits of a number below 10^8, with leading zeros.
-void WriteEightDigits(char* out, std::uint32_t n) {
-    for (int i = 6; i >= 0; i -= 2) {
-        std::memcpy(out + i, &kDigitPairs[2 * (n % 100)], 2);
-        n /= 100;
-    }
-}
-
 bool SeventeenDigitsByIntegers(double magnitude, DecimalDigits& out) {
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     const int biased = static_cast<int>(bits >> 52);
@@ -132,13 +133,7 @@ bool SeventeenDigitsByIntegers(double magnitude, DecimalDigits& out) {
         n /= 10;
         ++exp;
     }
-    // Two digits at a time, in 32 bits: the first digit, then 16 in two
-    // halves of eight.
-    const auto high = static_cast<std::uint32_t>(n / 10'000'000'000'000'000);
-    const std::uint64_t low = n % 10'000'000'000'000'000;
-    out.d[0] = static_cast<char>('0' + high);
-    WriteEightDigits(out.d + 1, static_cast<std::uint32_t>(low / 100'000'000));
-    WriteEightDigits(out.d + 9, static_cast<std::uint32_t>(low % 100'000'000));
+    out.n = n;
     out.exp = exp;
     return true;
 }
@@ -151,8 +146,9 @@ DecimalDigits SeventeenDigits(double magnitude) {
     char buf[32];
     const auto res =
         std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 16);
-    out.d[0] = buf[0];
-    std::memcpy(out.d + 1, buf + 2, 16);
+    out.n = static_cast<std::uint64_t>(buf[0] - '0');
+    for (const char* d = buf + 2; d < buf + 18; ++d)
+        out.n = out.n * 10 + static_cast<std::uint64_t>(*d - '0');
     const char* p = buf + 19; // after "e"
     const bool negExp = *p == '-';
     int e = 0;
@@ -175,30 +171,31 @@ struct RoundedDigits {
 RoundedDigits RoundTo(const DecimalDigits& v, int keep) {
     RoundedDigits r{};
     r.exp = v.exp;
-    if (keep >= 17) {
-        std::memcpy(r.d, v.d, 17);
-        r.count = 17;
-        return r;
-    }
     if (keep < 0) {
         r.count = 0; // well below half of the last shown place
         return r;
     }
-    std::memcpy(r.d, v.d, static_cast<std::size_t>(keep));
-    r.count = keep;
-    if (v.d[keep] < '5')
-        return r;
-    int i = keep - 1;
-    for (; i >= 0 && r.d[i] == '9'; --i)
-        r.d[i] = '0';
-    if (i >= 0) {
-        ++r.d[i];
-    } else {
-        // Carried out of the first digit (also the keep == 0 case): 10^(exp+1).
-        r.d[0] = '1';
-        r.count = 1;
-        ++r.exp;
+    std::uint64_t q = v.n;
+    r.count = 17;
+    if (keep < 17) {
+        // Up when the first digit left out is 5 or more.
+        const std::uint64_t unit = kTens64[static_cast<std::size_t>(17 - keep)];
+        q = v.n / unit + (v.n % unit >= unit / 2 ? 1 : 0);
+        r.count = keep;
+        if (q == kTens64[static_cast<std::size_t>(keep)]) {
+            // Carried out of the first digit (also the keep == 0 case): 10^(exp+1).
+            q = 1;
+            r.count = 1;
+            ++r.exp;
+        }
     }
+    int i = r.count;
+    for (; i >= 2; q /= 100) {
+        i -= 2;
+        std::memcpy(r.d + i, &kDigitPairs[2 * (q % 100)], 2);
+    }
+    if (i == 1)
+        r.d[0] = static_cast<char>('0' + q);
     return r;
 }
 
@@ -273,8 +270,8 @@ std::size_t WriteScientific(char* out, const DecimalDigits& v, int places) {
 // few units in the last place of one can the rounding of the divisions tip
 // the count, so only there are the divisions done.
 int IntegerDigits(double magnitude, const DecimalDigits& digits) {
-    const std::string_view lead(digits.d, 10);
-    if (lead != "9999999999" && lead != "1000000000")
+    const std::uint64_t lead = digits.n / kTens64[7]; // the first ten digits
+    if (lead != 9'999'999'999 && lead != 1'000'000'000)
         return digits.exp + 1;
     double q = magnitude / 10;
     int count = 1;
