@@ -52,9 +52,13 @@ std::size_t FirstNonUtf8(std::string_view text) {
         // Plain ASCII, most of any file: eight bytes at a time while no
         // byte has its high bit set, then a byte at a time without the call.
         std::uint64_t eight;
-        while (at + sizeof eight <= text.size() &&
-               (std::memcpy(&eight, text.data() + at, sizeof eight), eight & kHighBits) == 0)
-            at += sizeof eight;
+        if (at + sizeof eight <= text.size()) {
+            std::memcpy(&eight, text.data() + at, sizeof eight);
+            if ((eight & kHighBits) == 0) {
+                at += sizeof eight;
+                continue;
+            }
+        }
         if (static_cast<unsigned char>(text[at]) < 0x80) {
             ++at;
             continue;
