@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 
@@ -56,6 +57,24 @@ TEST(Dialog, RadioGroupsExchangeIndexes) {
     built.SetRadioIndex(1018, 6);
     EXPECT_TRUE(built.Item<QAbstractButton>(1047)->isChecked());
     EXPECT_EQ(built.RadioIndex(4242), -1);
+}
+
+TEST(Dialog, ControlsTakeTheTemplateFontAndLeaveTheApplicationsAlone) {
+    // The dialog's font stands in as the application's while the controls
+    // are made; afterwards everything else has the application's own again.
+    const QFont before = QGuiApplication::font();
+    struct Builder : platform::CDialog {
+        Builder() : CDialog(res::kIddVornDialog) { CreateControls(); }
+    } built;
+    EXPECT_EQ(QGuiApplication::font(), before);
+    const QLabel later;
+    EXPECT_EQ(later.font(), before);
+    EXPECT_NE(later.font().family(), "Tahoma");
+    for (int id : {1114, 1124, 1032}) { // a field, a radio button, a unit's button
+        SCOPED_TRACE(id);
+        EXPECT_EQ(built.GetDlgItem(id)->font().family(), "Tahoma");
+        EXPECT_EQ(built.GetDlgItem(id)->font(), built.font());
+    }
 }
 
 TEST(Edit, LimitHoldsForTypingNotForTheProgram) {
