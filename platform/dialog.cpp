@@ -139,7 +139,11 @@ void CDialog::CreateControls() {
             w->setGeometry(MapDialogRect(c.m_rect));
         else
             w->move(MapDialogRect(c.m_rect).topLeft()); // a bitmap keeps its own size
-        w->setVisible(!res::Has(c.m_style, Style::Hidden));
+        // A child of a dialog not yet shown is shown with it; showing it
+        // now would only polish it early, and its later changes of colour
+        // and state with it.
+        if (res::Has(c.m_style, Style::Hidden))
+            w->hide();
         w->setEnabled(!res::Has(c.m_style, Style::Disabled));
 
         if (c.m_kind == ControlKind::RadioButton) {
