@@ -8,7 +8,7 @@
 //
 // Nothing the program shows is drawn in Tahoma bold (the style draws group
 // box titles in the regular face; the report is in Arial), and reading the
-// bold face cost about 750,000 instructions of the window's start. A face
+// bold face cost about 790,000 instructions of the window's start. A face
 // added later makes Qt rebuild its font index, so one that a dialog comes
 // to need is added here, before the first dialog.
 //
