@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -105,6 +106,11 @@ int main(int argc, char* argv[]) {
     if (early.m_action != StartAction::Window && early.m_action != StartAction::FindManual)
         return vorn::cli::Answer(early, stdout, stderr);
 
+    // For the window, the font index is read while the application
+    // connects to the display.
+    std::optional<vorn::platform::FontIndexWarmUp> fontIndex;
+    if (early.m_action == StartAction::Window)
+        fontIndex.emplace();
     vorn::app::DisplayGuard guard;
     QApplication app(argc, argv);
     guard.Release();
@@ -120,6 +126,7 @@ int main(int argc, char* argv[]) {
     {
         // The fonts load while the session bus connects.
         const vorn::platform::SessionBusWarmUp bus;
+        fontIndex.reset();
         vorn::platform::LoadExtraFonts();
     }
     const std::filesystem::path path = vorn::SettingsFilePath();

@@ -97,7 +97,31 @@ CDialog::CDialog(int templateId, QWidget* parent) : QDialog(parent) {
     setFixedSize(client.size());
 }
 
+namespace {
+
+// A text field lays out its empty text as it is made, before it takes the
+// font of its dialog: in the application's font, which a dialog with a font
+// of its own otherwise never shows. Loading that font as well cost about
+// as much as the dialog's own; while the controls are made, the
+// application's font is the dialog's. Only the application's default
+// changes (no widget is told), and it is put back as it was.
+class ApplicationFontWhileMade {
+public:
+    explicit ApplicationFontWhileMade(const QFont& font) : m_saved(QGuiApplication::font()) {
+        QGuiApplication::setFont(font);
+    }
+    ~ApplicationFontWhileMade() { QGuiApplication::setFont(m_saved); }
+    ApplicationFontWhileMade(const ApplicationFontWhileMade&) = delete;
+    ApplicationFontWhileMade& operator=(const ApplicationFontWhileMade&) = delete;
+
+private:
+    const QFont m_saved;
+};
+
+} // namespace
+
 void CDialog::CreateControls() {
+    const ApplicationFontWhileMade fieldFont(font());
     QButtonGroup* group = nullptr;
     int groupFirst = 0;
     int groupIndex = 0;
@@ -115,7 +139,11 @@ void CDialog::CreateControls() {
             w->setGeometry(MapDialogRect(c.m_rect));
         else
             w->move(MapDialogRect(c.m_rect).topLeft()); // a bitmap keeps its own size
-        w->setVisible(!res::Has(c.m_style, Style::Hidden));
+        // A child of a dialog not yet shown is shown with it; showing it
+        // now would only polish it early, and its later changes of colour
+        // and state with it.
+        if (res::Has(c.m_style, Style::Hidden))
+            w->hide();
         w->setEnabled(!res::Has(c.m_style, Style::Disabled));
 
         if (c.m_kind == ControlKind::RadioButton) {

@@ -182,6 +182,13 @@ void CEdit::SetReadOnlyColor(const QColor& color) {
     ApplyPalette();
 }
 
+bool CEdit::event(QEvent* event) {
+    const bool handled = QLineEdit::event(event);
+    if (event->type() == QEvent::Polish)
+        ApplyPalette();
+    return handled;
+}
+
 void CEdit::changeEvent(QEvent* event) {
     if (event->type() == QEvent::EnabledChange)
         ApplyPalette();
@@ -189,6 +196,12 @@ void CEdit::changeEvent(QEvent* event) {
 }
 
 void CEdit::ApplyPalette() {
+    // A field is read-only, disabled and given its ground colour while its
+    // dialog is built, each time a palette for every child and a
+    // repolish; it takes the ground it ends with when it is polished,
+    // just before it is first shown or drawn.
+    if (!testAttribute(Qt::WA_WState_Polished))
+        return;
     const QColor base = isReadOnly() || !isEnabled()
                             ? (m_readOnlyColor.isValid() ? m_readOnlyColor : FaceColor())
                             : QColor(Qt::white);

@@ -4,4 +4,10 @@ namespace vorn::platform {
 
 void LoadExtraFonts() {}
 
+struct FontIndexWarmUp::Reading {};
+
+FontIndexWarmUp::FontIndexWarmUp() = default;
+
+FontIndexWarmUp::~FontIndexWarmUp() = default;
+
 } // namespace vorn::platform

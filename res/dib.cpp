@@ -1,6 +1,7 @@
 #include "res/dib.h"
 
 #include <bit>
+#include <cstring>
 
 #include "res/little_endian.h"
 
@@ -101,14 +102,25 @@ QImage DecodeDib(QByteArrayView packed) {
     if (image.isNull()) {
         return {};
     }
+    // A pixel's blue, green and red bytes are the low three of the
+    // little-endian word that starts with them: one load and a mask each,
+    // where three loads and shifts made the window's pictures a million
+    // instructions of its start. The word of the row's last pixel would
+    // reach past it (past the data, on the last row), so that one is read
+    // byte by byte.
+    static_assert(std::endian::native == std::endian::little);
     const char* pixels = packed.data() + kDibInfoHeaderSize;
     for (int y = 0; y < image.height(); ++y) {
         const int stored = bottomUp ? image.height() - 1 - y : y;
-        const auto* src = reinterpret_cast<const unsigned char*>(pixels + stored * rowSize);
+        const char* src = pixels + stored * rowSize;
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            line[x] = qRgb(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
+        for (int x = 0; x < width - 1; ++x) {
+            std::uint32_t word;
+            std::memcpy(&word, src + 3 * x, sizeof word);
+            line[x] = 0xFF000000u | (word & 0x00FFFFFFu);
         }
+        const auto* last = reinterpret_cast<const unsigned char*>(src + 3 * (width - 1));
+        line[width - 1] = qRgb(last[2], last[1], last[0]);
     }
     return image;
 }

@@ -223,7 +223,7 @@ private:
     QLabel* m_staticLogo = nullptr;
     QLabel* m_staticLogoHover = nullptr;
     QIcon m_hIcon;
-    QCursor m_hCursorHand;
+    std::optional<QCursor> m_hCursorHand; // made when first shown
     QCursor m_hCursorArrow;
     QRect m_rcLogo;
     int m_nRightEdge = 0; // of the frame that marks the window's width, in client pixels

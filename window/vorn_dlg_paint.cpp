@@ -69,7 +69,11 @@ void CVornDlg::mouseMoveEvent(QMouseEvent* event) {
 void CVornDlg::ApplyCursor() {
     // The window chooses the cursor for its controls too: the hand while the
     // logo is lit, else the arrow, over fields and the list as well.
-    const QCursor& shown = m_bLogoHover ? m_hCursorHand : m_hCursorArrow;
+    // The hand is made when the mouse first comes over the logo: making a
+    // cursor from its picture is work the window's start can do without.
+    if (m_bLogoHover && !m_hCursorHand)
+        m_hCursorHand = res::Cursor(res::kIdcHand);
+    const QCursor& shown = m_bLogoHover ? *m_hCursorHand : m_hCursorArrow;
     setCursor(shown);
     for (QWidget* w : findChildren<QWidget*>())
         w->setCursor(shown);

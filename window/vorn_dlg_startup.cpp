@@ -113,7 +113,6 @@ bool CVornDlg::OnInitDialog() {
 
     setWindowIcon(m_hIcon);
     CreateToolTips();
-    m_hCursorHand = res::Cursor(res::kIdcHand);
     m_hCursorArrow = res::Cursor(res::kIdcArrow);
     ApplyCursor();
     if (m_staticLogo)

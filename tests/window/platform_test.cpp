@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 
@@ -56,6 +57,24 @@ TEST(Dialog, RadioGroupsExchangeIndexes) {
     built.SetRadioIndex(1018, 6);
     EXPECT_TRUE(built.Item<QAbstractButton>(1047)->isChecked());
     EXPECT_EQ(built.RadioIndex(4242), -1);
+}
+
+TEST(Dialog, ControlsTakeTheTemplateFontAndLeaveTheApplicationsAlone) {
+    // The dialog's font stands in as the application's while the controls
+    // are made; afterwards everything else has the application's own again.
+    const QFont before = QGuiApplication::font();
+    struct Builder : platform::CDialog {
+        Builder() : CDialog(res::kIddVornDialog) { CreateControls(); }
+    } built;
+    EXPECT_EQ(QGuiApplication::font(), before);
+    const QLabel later;
+    EXPECT_EQ(later.font(), before);
+    EXPECT_NE(later.font().family(), "Tahoma");
+    for (int id : {1114, 1124, 1032}) { // a field, a radio button, a unit's button
+        SCOPED_TRACE(id);
+        EXPECT_EQ(built.GetDlgItem(id)->font().family(), "Tahoma");
+        EXPECT_EQ(built.GetDlgItem(id)->font(), built.font());
+    }
 }
 
 TEST(Edit, LimitHoldsForTypingNotForTheProgram) {
@@ -162,26 +181,52 @@ TEST(UpDown, HeldArrowRepeatsAndShowsItselfPressed) {
 }
 
 TEST(Edit, GroundIsWhiteOnlyWhileEditable) {
+    // The state is set before the field is first shown (as a dialog builds
+    // it) or while it is on screen.
     const struct {
         const char* m_name;
         bool m_bReadOnly;
         bool m_bEnabled;
+        bool m_bWhileShown;
         QColor m_ground;
     } cases[] = {
-        {"editable", false, true, Qt::white},
-        {"read_only", true, true, platform::FaceColor()},
-        {"disabled", false, false, platform::FaceColor()},
-        {"read_only_disabled", true, false, platform::FaceColor()},
+        {"editable", false, true, false, Qt::white},
+        {"read_only", true, true, false, platform::FaceColor()},
+        {"disabled", false, false, false, platform::FaceColor()},
+        {"read_only_disabled", true, false, false, platform::FaceColor()},
+        {"read_only_while_shown", true, true, true, platform::FaceColor()},
+        {"disabled_while_shown", false, false, true, platform::FaceColor()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.m_name);
         platform::CEdit edit;
         edit.resize(60, 22);
+        if (c.m_bWhileShown)
+            edit.show();
         edit.SetReadOnly(c.m_bReadOnly);
         edit.setEnabled(c.m_bEnabled);
         edit.show();
         const QImage image = edit.grab().toImage();
         EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), c.m_ground);
+    }
+}
+
+TEST(Edit, GroundOfItsDialogOnceReadOnly) {
+    // Read-only, then given the dialog's ground, then editable again: the
+    // ground follows, shown or not yet shown.
+    for (bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "shown" : "not yet shown");
+        platform::CEdit edit;
+        edit.resize(60, 22);
+        if (shown)
+            edit.show();
+        edit.SetReadOnly(true);
+        edit.SetReadOnlyColor(QColor(212, 208, 200));
+        QImage image = edit.grab().toImage();
+        EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(212, 208, 200));
+        edit.SetReadOnly(false);
+        image = edit.grab().toImage();
+        EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(Qt::white));
     }
 }
 
