@@ -42,8 +42,15 @@ if(NOT vorn_fonts)
 endif()
 file(COPY ${vorn_fonts} DESTINATION ${vorn_test_qt_files}/fonts)
 get_filename_component(vorn_qt_prefix ${VORN_QT_PLUGIN_DIR} DIRECTORY)
+# The programs of the build measure text through the font database that the
+# installed folder's qt.conf (dist/windows/qt.conf) names.
+file(STRINGS ${PROJECT_SOURCE_DIR}/dist/windows/qt.conf vorn_platform_arguments
+     REGEX "^WindowsArguments = ")
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${PROJECT_SOURCE_DIR}/dist/windows/qt.conf)
 file(WRITE ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/qt.conf
-     "[Paths]\nPrefix = Z:${vorn_qt_prefix}\nLibraries = Z:${vorn_test_qt_files}\n")
+     "[Paths]\nPrefix = Z:${vorn_qt_prefix}\nLibraries = Z:${vorn_test_qt_files}\n"
+     "[Platforms]\n${vorn_platform_arguments}\n")
 
 set(VORN_WINEPREFIX ${PROJECT_BINARY_DIR}/wine-prefix CACHE PATH
     "The Wine prefix (a Windows user's world) in which the tests run")

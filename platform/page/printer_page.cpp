@@ -89,11 +89,11 @@ PenSpec PrinterPage::SelectPen(const PenSpec& pen) {
 }
 
 TextMetrics PrinterPage::GetTextMetrics() {
-    return MeasureMetrics(m_metrics);
+    return MeasureMetrics(m_qfont, m_metrics);
 }
 
 Size PrinterPage::GetTextExtent(std::string_view text) {
-    return {MeasureWidth(m_metrics, text), MeasureMetrics(m_metrics).m_nHeight};
+    return {MeasureWidth(m_metrics, text), MeasureMetrics(m_qfont, m_metrics).m_nHeight};
 }
 
 void PrinterPage::DrawCell(int x, int y, std::string_view text) {

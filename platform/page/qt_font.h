@@ -18,7 +18,9 @@ namespace vorn::page {
 
 QFont MakeQFont(const FontSpec& request);
 
-TextMetrics MeasureMetrics(const QFontMetricsF& metrics);
+// The font's metrics, as measured with `metrics` of `font`, with the gap
+// between lines that Windows gives the font.
+TextMetrics MeasureMetrics(const QFont& font, const QFontMetricsF& metrics);
 
 int MeasureWidth(const QFontMetricsF& metrics, std::string_view text);
 

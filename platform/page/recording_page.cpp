@@ -18,7 +18,8 @@ std::optional<TextOp> RecordingPage::FindText(std::string_view text) const {
 }
 
 TextMetrics RecordingPage::MetricsOf(const FontSpec& font) const {
-    return MeasureMetrics(QFontMetricsF(MakeQFont(font)));
+    const QFont qfont = MakeQFont(font);
+    return MeasureMetrics(qfont, QFontMetricsF(qfont));
 }
 
 int RecordingPage::WidthOf(const FontSpec& font, std::string_view text) const {
@@ -59,11 +60,11 @@ PenSpec RecordingPage::SelectPen(const PenSpec& pen) {
 }
 
 TextMetrics RecordingPage::GetTextMetrics() {
-    return MeasureMetrics(m_metrics);
+    return MeasureMetrics(MakeQFont(m_font), m_metrics);
 }
 
 Size RecordingPage::GetTextExtent(std::string_view text) {
-    return {MeasureWidth(m_metrics, text), MeasureMetrics(m_metrics).m_nHeight};
+    return {MeasureWidth(m_metrics, text), MeasureMetrics(MakeQFont(m_font), m_metrics).m_nHeight};
 }
 
 void RecordingPage::TextOut(int x, int y, std::string_view text) {

@@ -131,9 +131,38 @@ TEST(WindowsProgram, ManifestAsksForCommonControlsSixAndPerMonitorDpi) {
     const Resources program(Program());
     const std::string manifest = program.Bytes(MAKEINTRESOURCEW(24), MAKEINTRESOURCEW(1));
     ASSERT_FALSE(manifest.empty());
-    for (const char* part : {"Microsoft.Windows.Common-Controls", "version=\"6.0.0.0\"",
-                             "PerMonitorV2", "level=\"asInvoker\"", "uiAccess=\"false\""})
+    for (const char* part :
+         {"Microsoft.Windows.Common-Controls", "version=\"6.0.0.0\"", "PerMonitorV2",
+          "level=\"asInvoker\"", "uiAccess=\"false\"",
+          "<activeCodePage xmlns=\"http://schemas.microsoft.com/SMI/2019/WindowsSettings\">"
+          "UTF-8</activeCodePage>"})
         EXPECT_NE(manifest.find(part), std::string::npos) << part;
+}
+
+// Windows 10 and 11 (one Id for both), and none of the systems that Qt 6
+// does not run on, in vorn.exe and in vorn.com.
+TEST(WindowsProgram, ManifestNamesWindowsTenAndElevenOnly) {
+    const struct {
+        const char* m_szSystem;
+        const char* m_szId;
+        bool m_bNamed;
+    } systems[] = {
+        {"Windows 10 and 11", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}", true},
+        {"Windows 8.1", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}", false},
+        {"Windows 8", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}", false},
+        {"Windows 7", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", false},
+        {"Windows Vista", "{e2011457-1546-43c5-a5fe-008deee3d3f0}", false},
+    };
+    for (const QString& file : {Program(), Companion()}) {
+        const Resources resources(file);
+        const std::string manifest = resources.Bytes(MAKEINTRESOURCEW(24), MAKEINTRESOURCEW(1));
+        ASSERT_FALSE(manifest.empty()) << file.toStdString();
+        for (const auto& s : systems)
+            EXPECT_EQ(manifest.find(std::string("<supportedOS Id=\"") + s.m_szId + "\"/>") !=
+                          std::string::npos,
+                      s.m_bNamed)
+                << s.m_szSystem << " in " << file.toStdString();
+    }
 }
 
 } // namespace

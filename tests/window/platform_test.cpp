@@ -136,7 +136,7 @@ TEST(Edit, TooLongProgramTextCanBeShortenedNotLengthened) {
 TEST(Edit, ProgramWritesAreNoEdits) {
     platform::CEdit edit;
     int edits = 0;
-    QObject::connect(&edit, &platform::CEdit::userEdited, [&] { ++edits; });
+    QObject::connect(&edit, &platform::CEdit::userEdited, &edit, [&] { ++edits; });
     edit.SetText("42");
     edit.setText("43");
     EXPECT_EQ(edits, 0);

@@ -45,7 +45,7 @@ protected:
             return m_strSaveAs;
         });
         m_modalGuard.setInterval(50);
-        QObject::connect(&m_modalGuard, &QTimer::timeout, [this] {
+        QObject::connect(&m_modalGuard, &QTimer::timeout, &m_modalGuard, [this] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 if (m_bExpectModal)
                     m_modalsSeen.push_back(modal->metaObject()->className());
@@ -114,7 +114,7 @@ protected:
     QStringList AnswerMenu(const std::function<void()>& open, const QString& choose = {}) {
         QStringList entries;
         QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
+        QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!menu)
                 return;

@@ -16,7 +16,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "file_version.h"
 #include "res/resource_ids.h"
+#include "window/vorn_dlg.h"
 #include "wine_prefix.h"
 #include "x_display.h"
 
@@ -25,14 +27,11 @@ namespace {
 
 using desktop::milliseconds;
 
-// Controls of the calculator window that the cases use.
-constexpr int kDone = 1;
-constexpr int kLargeFrame = 1059;
-constexpr int kVoltage = 1115;
-constexpr int kHrDay = 1116;
-
 constexpr milliseconds kInstallBound{180000};
 
+// The name and version that the list of programs and --version give, of the
+// build whose installer this is.
+const QString kDisplayName = QStringLiteral("Vorn Calculator " VORN_PROJECT_VERSION);
 const QString kInstallFolder = QStringLiteral("Program Files/Vorn Calculator");
 const QString kProgram = QStringLiteral("C:\\Program Files\\Vorn Calculator\\vorn.exe");
 const QString kCompanion = QStringLiteral("C:\\Program Files\\Vorn Calculator\\vorn.com");
@@ -94,10 +93,8 @@ protected:
 };
 
 TEST_F(RoundTrip, InstallerLaysOutTheProgramItsManualAndItsEntries) {
-    for (const char* file :
-         {"vorn.exe", "vorn.com", "Vorn Manual.pdf", "Uninstall.exe", "Qt6Core.dll", "Qt6Gui.dll",
-          "Qt6Widgets.dll", "Qt6PrintSupport.dll", "libstdc++-6.dll", "libgcc_s_seh-1.dll",
-          "libwinpthread-1.dll", "platforms/qwindows.dll", "styles/qwindowsvistastyle.dll"})
+    for (const char* file : {"vorn.exe", "vorn.com", "Vorn Manual.pdf", "Uninstall.exe", "qt.conf",
+                             "libstdc++-6.dll", "libgcc_s_seh-1.dll", "libwinpthread-1.dll"})
         EXPECT_TRUE(QFileInfo(Installed(QString::fromLatin1(file))).isFile()) << file;
     // The Start menu, and the list of installed programs.
     EXPECT_TRUE(
@@ -107,9 +104,23 @@ TEST_F(RoundTrip, InstallerLaysOutTheProgramItsManualAndItsEntries) {
         s_prefix->Run({QStringLiteral("reg"), QStringLiteral("query"), kUninstallKey});
     ASSERT_TRUE(entry.m_bFinished);
     EXPECT_EQ(entry.m_nExitCode, 0);
-    EXPECT_TRUE(entry.m_strOut.contains(QStringLiteral("Vorn Calculator 1.6.1")))
-        << entry.m_strOut.toStdString();
+    EXPECT_TRUE(entry.m_strOut.contains(kDisplayName)) << kDisplayName.toStdString() << " in\n"
+                                                       << entry.m_strOut.toStdString();
     EXPECT_TRUE(entry.m_strOut.contains(QStringLiteral("Uninstall.exe")));
+}
+
+// Qt as the installer lays it out, and the release the program ships: Qt
+// 6.8.2, the long-term-support release with Debian's security fixes, as
+// Explorer's "File version" of each file says.
+TEST_F(RoundTrip, InstallerShipsQtOfTheSupportedRelease) {
+    for (const char* file :
+         {"Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "Qt6PrintSupport.dll",
+          "platforms/qwindows.dll", "platforms/qoffscreen.dll", "styles/qmodernwindowsstyle.dll",
+          "imageformats/qgif.dll", "imageformats/qico.dll", "imageformats/qjpeg.dll"}) {
+        const QString path = Installed(QString::fromLatin1(file));
+        ASSERT_TRUE(QFileInfo(path).isFile()) << file;
+        EXPECT_EQ(FileVersion(ReadAll(path)), QStringLiteral("6.8.2.0")) << file;
+    }
 }
 
 TEST_F(RoundTrip, CommandLineAnswersThroughTheCompanion) {
@@ -121,7 +132,7 @@ TEST_F(RoundTrip, CommandLineAnswersThroughTheCompanion) {
                       desktop::kActionBound, kInstallFolder);
     ASSERT_TRUE(version.m_bFinished);
     EXPECT_EQ(version.m_nExitCode, 0);
-    EXPECT_EQ(version.m_strOut, QStringLiteral("Vorn Calculator 1.6.1\n"));
+    EXPECT_EQ(version.m_strOut, kDisplayName + QLatin1Char('\n'));
 
     const desktop::RunResult bad = s_prefix->Run({kCompanion, QStringLiteral("--bogus")});
     ASSERT_TRUE(bad.m_bFinished);
@@ -150,7 +161,7 @@ TEST_F(RoundTrip, ChoicesTypedIntoTheWindowAreKeptInTheRoamingAppData) {
     // The size of the expanded calculator, laid out from the template with
     // Tahoma as on Linux.
     const QRect shown = m_user.Geometry(window);
-    const QRect frame = desktop::ControlRect(res::kIddVornDialog, kLargeFrame);
+    const QRect frame = desktop::ControlRect(res::kIddVornDialog, idc::kLargeFrame);
     EXPECT_EQ(shown.size(),
               QSize(frame.x() + frame.width(), desktop::DialogSize(res::kIddVornDialog).height()));
 
@@ -159,15 +170,15 @@ TEST_F(RoundTrip, ChoicesTypedIntoTheWindowAreKeptInTheRoamingAppData) {
     ASSERT_TRUE(m_user.Type(QStringLiteral("1750")));
     ASSERT_TRUE(m_user.Key(QStringLiteral("Return")));
     ASSERT_TRUE(m_user.Type(QStringLiteral("10")));
-    ASSERT_TRUE(m_user.ClickAt(At(window, kVoltage)));
+    ASSERT_TRUE(m_user.ClickAt(At(window, idc::kVoltage)));
     ASSERT_TRUE(m_user.Key(QStringLiteral("ctrl+a")));
     ASSERT_TRUE(m_user.Type(QStringLiteral("24")));
-    ASSERT_TRUE(m_user.ClickAt(At(window, kHrDay)));
+    ASSERT_TRUE(m_user.ClickAt(At(window, idc::kHrDay)));
     ASSERT_TRUE(m_user.Key(QStringLiteral("ctrl+a")));
     ASSERT_TRUE(m_user.Type(QStringLiteral("10")));
     desktop::Shot(desktop::Grab(m_user.Geometry(window)), QStringLiteral("window-wine"));
     ASSERT_TRUE(m_user.Key(QStringLiteral("alt+k")));
-    ASSERT_TRUE(m_user.ClickAt(At(window, kDone)));
+    ASSERT_TRUE(m_user.ClickAt(At(window, idc::kDone)));
     ASSERT_TRUE(desktop::WaitUntil([&] { return program.state() == QProcess::NotRunning; },
                                    desktop::kActionBound))
         << "the program did not end";
