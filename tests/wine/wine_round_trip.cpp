@@ -9,6 +9,7 @@
 // The cases run in this order and build on each other, as a user's day does.
 
 #include <memory>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 
 #include "file_version.h"
 #include "res/resource_ids.h"
+#include "tests/poppler_tool.h"
 #include "window/vorn_dlg.h"
 #include "wine_prefix.h"
 #include "x_display.h"
@@ -144,6 +146,45 @@ TEST_F(RoundTrip, CommandLineAnswersThroughTheCompanion) {
     EXPECT_EQ(manual.m_nExitCode, 0);
     EXPECT_EQ(manual.m_strOut,
               QStringLiteral("C:\\Program Files\\Vorn Calculator\\Vorn Manual.pdf\n"));
+}
+
+// A report made without a window is drawn with the system's own fonts
+// (Qt's offscreen platform alone knows none on Windows): its title and
+// figures read back from the PDF, and its fonts are in it.
+TEST_F(RoundTrip, ReportWithoutAWindowHasItsTextAndItsFonts) {
+    // Arial in the Fonts folder, as every Windows has it: Liberation Sans,
+    // drawn to Arial's measures, stands in for it here.
+    const QString fonts = s_prefix->DriveC(QStringLiteral("windows/Fonts/"));
+    const QString liberation = QStringLiteral("/usr/share/fonts/truetype/liberation/");
+    for (const auto& [from, to] : {std::pair{"LiberationSans-Regular.ttf", "arial.ttf"},
+                                   std::pair{"LiberationSans-Bold.ttf", "arialbd.ttf"}}) {
+        QFile::remove(fonts + QString::fromLatin1(to));
+        ASSERT_TRUE(
+            QFile::copy(liberation + QString::fromLatin1(from), fonts + QString::fromLatin1(to)))
+            << from;
+    }
+    const QString pdf = s_prefix->DriveC(QStringLiteral("pump 3.pdf"));
+    const desktop::RunResult run = s_prefix->Run(
+        {kCompanion, QStringLiteral("--speed"), QStringLiteral("1750"), QStringLiteral("--torque"),
+         QStringLiteral("10"), QStringLiteral("--title"), QStringLiteral("Pump 3"),
+         QStringLiteral("--report"), QStringLiteral("C:\\pump 3.pdf")});
+    ASSERT_TRUE(run.m_bFinished);
+    EXPECT_EQ(run.m_nExitCode, 0) << run.m_strOut.toStdString();
+    ASSERT_TRUE(QFileInfo(pdf).isFile());
+
+    const QString text = QString::fromUtf8(
+        test::RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).m_out);
+    for (const char* shown : {"Pump 3", "1,750 rpm", "207.0555 W"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(shown))) << shown << " in\n"
+                                                               << text.toStdString();
+    // pdffonts: a heading of two lines, then a font a line, "yes" where it
+    // is embedded.
+    const QStringList lines =
+        QString::fromUtf8(test::RunTool(QStringLiteral("pdffonts"), {pdf}).m_out)
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GT(lines.size(), 2) << "no font in the report";
+    for (const QString& font : lines.mid(2))
+        EXPECT_TRUE(font.simplified().contains(QStringLiteral(" yes "))) << font.toStdString();
 }
 
 TEST_F(RoundTrip, ChoicesTypedIntoTheWindowAreKeptInTheRoamingAppData) {
