@@ -2,9 +2,9 @@
 // The dialogs are laid out for Tahoma, which every Windows has. A Linux
 // desktop has it only from Wine's fonts (Debian's fonts-wine), which the
 // system's font index does not list; its regular face is loaded for the
-// program once, before the first dialog measures its font
-// (extra_fonts_posix.cpp). On Windows there is nothing to load
-// (extra_fonts_windows.cpp).
+// program once, before the first dialog measures its font (the files are
+// the system layer's, os::DialogFontFiles). On Windows there is nothing to
+// load.
 //
 // Nothing the program shows is drawn in Tahoma bold (the style draws group
 // box titles in the regular face; the report is in Arial), and reading the
@@ -17,7 +17,8 @@
 // window's start, none of which needs the display. FontIndexWarmUp has it
 // read on a thread of its own while the application connects to the
 // display, and waits for the thread when it goes, before the fonts load.
-// Windows has no such index to read.
+// Windows has no such index to read (extra_fonts_posix.cpp,
+// extra_fonts_windows.cpp).
 
 #include <memory>
 

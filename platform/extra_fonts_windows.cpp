@@ -2,8 +2,6 @@
 
 namespace vorn::platform {
 
-void LoadExtraFonts() {}
-
 struct FontIndexWarmUp::Reading {};
 
 FontIndexWarmUp::FontIndexWarmUp() = default;

@@ -9,6 +9,10 @@
 
 namespace vorn::os {
 
+std::vector<std::filesystem::path> DialogFontFiles() {
+    return {};
+}
+
 std::vector<std::filesystem::path> ReportFontFiles() {
     wchar_t* folder = nullptr;
     std::filesystem::path fonts;
