@@ -25,13 +25,13 @@
 #include "export/printable_text.h"
 #include "platform/extra_fonts.h"
 #include "platform/qt_text.h"
-#include "platform/report_fonts.h"
 #include "platform/session_bus.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
 #include "settings/qt_settings_path.h"
 #include "settings/settings_file.h"
 #include "settings/settings_path.h"
+#include "system/arguments.h"
 #include "system/console_companion.h"
 #include "system/standard_streams.h"
 #include "window/vorn_dlg.h"
@@ -100,7 +100,7 @@ int main(int argc, char* argv[]) {
     // before the application connects to one; Qt's own options are left
     // for Qt.
     const vorn::cli::CommandLine early = vorn::cli::ParseCommandLine(
-        vorn::cli::WithoutToolkitOptions(vorn::cli::Arguments(argc, argv)));
+        vorn::cli::WithoutToolkitOptions(vorn::os::ArgumentsAsGiven(argc, argv)));
     if (early.m_action == StartAction::Calculate)
         return Calculate(argc, argv);
     if (early.m_action != StartAction::Window && early.m_action != StartAction::FindManual)
@@ -115,7 +115,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     guard.Release();
     const vorn::cli::CommandLine line =
-        vorn::cli::ParseCommandLine(vorn::cli::Arguments(argc, argv));
+        vorn::cli::ParseCommandLine(vorn::os::ArgumentsAsGiven(argc, argv));
     if (line.m_action != StartAction::Window && line.m_action != StartAction::FindManual)
         return vorn::cli::Answer(line, stdout, stderr);
 

@@ -236,13 +236,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return line;
 }
 
-std::vector<std::string> Arguments(int argc, const char* const* argv) {
-    std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i)
-        args.emplace_back(argv[i] ? argv[i] : "");
-    return args;
-}
-
 std::string VersionText() {
     return std::string("Vorn Calculator ") + VORN_VERSION + "\n";
 }

@@ -53,9 +53,6 @@ struct CommandLine {
 // which do not go together.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
-// The arguments after the program's name, as they are.
-std::vector<std::string> Arguments(int argc, const char* const* argv);
-
 // The arguments without the options that the toolkit itself reads (-platform
 // offscreen, -style=fusion, --display :1, ...) and their values, so that a
 // line can be judged before the toolkit connects to a display, or by the

@@ -24,13 +24,16 @@ struct DecimalDigits {
     int exp;
 };
 
-constexpr auto kTens64 = [] {
-    std::array<std::uint64_t, 18> p{};
+// base^0 .. base^(N-1), made when the program is compiled.
+template <typename T, std::size_t N> constexpr std::array<T, N> Powers(T base) {
+    std::array<T, N> p{};
     p[0] = 1;
-    for (std::size_t i = 1; i < p.size(); ++i)
-        p[i] = p[i - 1] * 10;
+    for (std::size_t i = 1; i < N; ++i)
+        p[i] = p[i - 1] * base;
     return p;
-}();
+}
+
+constexpr auto kTens64 = Powers<std::uint64_t, 18>(10);
 
 // The digits of a double of ordinary size come from exact integer
 // arithmetic: the value m x 2^e times 10^k, for the k that leaves 17 digits
@@ -40,25 +43,12 @@ constexpr auto kTens64 = [] {
 // times more, and a batch writes nine figures a motor.
 __extension__ typedef unsigned __int128 Wide;
 
-constexpr std::uint64_t kSeventeenDigits = 100'000'000'000'000'000; // 10^17
-constexpr int kMaxFivePower = 27;                                   // 5^27 < 2^63
-constexpr int kMaxTenDivisor = 22;                                  // 10^22 < 2^74
+constexpr std::uint64_t kSeventeenDigits = kTens64[17];
+constexpr int kMaxFivePower = 27;  // 5^27 < 2^63
+constexpr int kMaxTenDivisor = 22; // 10^22 < 2^74
 
-constexpr auto kFivePowers = [] {
-    std::array<std::uint64_t, kMaxFivePower + 1> p{};
-    p[0] = 1;
-    for (std::size_t i = 1; i < p.size(); ++i)
-        p[i] = p[i - 1] * 5;
-    return p;
-}();
-
-constexpr auto kTenPowers = [] {
-    std::array<Wide, kMaxTenDivisor + 1> p{};
-    p[0] = 1;
-    for (std::size_t i = 1; i < p.size(); ++i)
-        p[i] = p[i - 1] * 10;
-    return p;
-}();
+constexpr auto kFivePowers = Powers<std::uint64_t, kMaxFivePower + 1>(5);
+constexpr auto kTenPowers = Powers<Wide, kMaxTenDivisor + 1>(10);
 
 // mantissa x 2^e times 10^k, rounded to the nearest integer with ties to
 // even as the library rounds; false when that does not fit the arithmetic
@@ -199,40 +189,23 @@ RoundedDigits RoundTo(const DecimalDigits& v, int keep) {
     return r;
 }
 
-// The highest power of ten below the largest double.
-constexpr int kMaxPowerOfTen = std::numeric_limits<double>::max_exponent10;
-
 // Longest text: sign, 10 integer digits with 3 separators, point, kMaxPlaces
 // digits; or sign, digit, point, kMaxPlaces digits, "e+" and 3 digits.
 constexpr std::size_t kBufferSize = 2 + 13 + 1 + kMaxPlaces + 8;
 
 std::size_t WriteFixed(char* out, const DecimalDigits& v, int places, bool separators) {
     const RoundedDigits r = RoundTo(v, v.exp + 1 + places);
-    const int top = std::max(r.exp, 0); // highest power written before the point
-    // Every digit from 10^top down to 10^-places, zeros where the rounded
-    // ones are not.
-    char digits[kMaxPowerOfTen + 1 + kMaxPlaces];
-    const int total = top + 1 + places;
-    std::memset(digits, '0', static_cast<std::size_t>(total));
-    const int offset = top - r.exp;
-    const int copied = std::min(r.count, total - offset);
-    if (copied > 0)
-        std::memcpy(digits + offset, r.d, static_cast<std::size_t>(copied));
-
     char* p = out;
-    const char* d = digits;
-    int group = separators ? (top % 3) + 1 : top + 1; // digits before the first separator
-    for (int left = top + 1; left > 0; left -= group, group = 3) {
-        if (d != digits)
+    const int top = std::max(r.exp, 0); // highest power written before the point
+    for (int k = top; k >= 0; --k) {
+        *p++ = r.at(r.exp - k);
+        if (separators && k > 0 && k % 3 == 0)
             *p++ = ',';
-        std::memcpy(p, d, static_cast<std::size_t>(group));
-        p += group;
-        d += group;
     }
     if (places > 0) {
         *p++ = '.';
-        std::memcpy(p, d, static_cast<std::size_t>(places));
-        p += places;
+        for (int k = 1; k <= places; ++k)
+            *p++ = r.at(r.exp + k);
     }
     return static_cast<std::size_t>(p - out);
 }
@@ -478,9 +451,8 @@ namespace {
 // longer or far larger or smaller numbers go to the library.
 std::optional<double> QuickValue(const NumberScan& s) {
     constexpr std::uint64_t kExactIntegers = std::uint64_t{1} << 53;
-    constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    // Each of these is a double exactly, so each product on the way is too.
+    constexpr auto kTens = Powers<double, 23>(10);
     std::uint64_t digits = 0;
     int count = 0; // digits taken after the leading zeros
     const auto take = [&](const char* from, const char* to) {
@@ -510,7 +482,8 @@ std::optional<double> QuickValue(const NumberScan& s) {
     if (exponent < -22 || exponent > 22)
         return std::nullopt;
     const auto value = static_cast<double>(digits);
-    return exponent < 0 ? value / kTens[-exponent] : value * kTens[exponent];
+    const auto scale = kTens[static_cast<std::size_t>(exponent < 0 ? -exponent : exponent)];
+    return exponent < 0 ? value / scale : value * scale;
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "platform/extra_fonts.h"
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include <QFontDatabase>
 #include <QString>
@@ -9,13 +11,25 @@
 
 namespace vorn::platform {
 
+namespace {
+
+void AddFontFiles(const std::vector<std::filesystem::path>& files) {
+    for (const std::filesystem::path& file : files)
+        QFontDatabase::addApplicationFont(QString::fromStdU16String(file.u16string()));
+}
+
+} // namespace
+
 void LoadExtraFonts() {
     static bool loaded = false;
-    if (loaded)
-        return;
-    loaded = true;
-    for (const std::filesystem::path& file : os::DialogFontFiles())
-        QFontDatabase::addApplicationFont(QString::fromStdU16String(file.u16string()));
+    if (!std::exchange(loaded, true))
+        AddFontFiles(os::DialogFontFiles());
+}
+
+void LoadReportFonts() {
+    static bool loaded = false;
+    if (!std::exchange(loaded, true))
+        AddFontFiles(os::ReportFontFiles());
 }
 
 } // namespace vorn::platform

@@ -26,6 +26,11 @@ namespace vorn::platform {
 
 void LoadExtraFonts();
 
+// The report's fonts for a report drawn without a display, where the
+// platform would not find them (os::ReportFontFiles says which). Called
+// once the application object exists; loads nothing twice.
+void LoadReportFonts();
+
 class FontIndexWarmUp {
 public:
     FontIndexWarmUp();

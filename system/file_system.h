@@ -17,6 +17,7 @@
 // ERROR_FILE_NOT_FOUND to std::errc::no_such_file_or_directory).
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -71,46 +72,55 @@ public:
     FileBytes() = default;
     FileBytes(const FileBytes&) = delete;
     FileBytes& operator=(const FileBytes&) = delete;
-    FileBytes(FileBytes&& other) noexcept;
-    FileBytes& operator=(FileBytes&& other) noexcept;
-    ~FileBytes();
+    FileBytes(FileBytes&& other) noexcept
+        : m_block(std::exchange(other.m_block, {})), m_nSize(std::exchange(other.m_nSize, 0)) {}
+    FileBytes& operator=(FileBytes&& other) noexcept {
+        if (this != &other) {
+            Free(m_block);
+            m_block = std::exchange(other.m_block, {});
+            m_nSize = std::exchange(other.m_nSize, 0);
+        }
+        return *this;
+    }
+    ~FileBytes() { Free(m_block); }
 
-    std::string_view View() const { return {m_pData, m_nSize}; }
+    std::string_view View() const { return {m_block.m_pData, m_nSize}; }
 
 private:
     friend std::error_code ReadWholeFile(const std::filesystem::path& path, FileBytes& bytes);
+
+    // Memory from the system: what it handed out, and the part of it that
+    // holds the bytes.
+    struct Block {
+        void* m_pStart = nullptr;
+        std::size_t m_nLength = 0;
+        char* m_pData = nullptr;
+        std::size_t m_nCapacity = 0;
+    };
+    // For at least `capacity` bytes; no start when there is no memory. Each
+    // system's own (file_system_<system>.cpp).
+    static Block Allocate(std::size_t capacity);
+    static void Free(const Block& block) noexcept;
+
     // Room for at least `capacity` bytes, the ones read so far kept.
-    bool Reserve(std::size_t capacity);
-    void Release() noexcept;
-
-    char* m_pData = nullptr;
-    std::size_t m_nSize = 0;
-    std::size_t m_nCapacity = 0;
-    void* m_pBlock = nullptr; // what the system handed out, and its length
-    std::size_t m_nBlock = 0;
-};
-
-inline FileBytes::FileBytes(FileBytes&& other) noexcept
-    : m_pData(std::exchange(other.m_pData, nullptr)), m_nSize(std::exchange(other.m_nSize, 0)),
-      m_nCapacity(std::exchange(other.m_nCapacity, 0)),
-      m_pBlock(std::exchange(other.m_pBlock, nullptr)), m_nBlock(std::exchange(other.m_nBlock, 0)) {
-}
-
-inline FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
-    if (this != &other) {
-        Release();
-        m_pData = std::exchange(other.m_pData, nullptr);
-        m_nSize = std::exchange(other.m_nSize, 0);
-        m_nCapacity = std::exchange(other.m_nCapacity, 0);
-        m_pBlock = std::exchange(other.m_pBlock, nullptr);
-        m_nBlock = std::exchange(other.m_nBlock, 0);
+    bool Reserve(std::size_t capacity) {
+        if (capacity <= m_block.m_nCapacity)
+            return true;
+        const Block grown = Allocate(capacity);
+        if (!grown.m_pStart)
+            return false;
+        if (m_nSize > 0)
+            std::memcpy(grown.m_pData, m_block.m_pData, m_nSize);
+        Free(m_block);
+        m_block = grown;
+        return true;
     }
-    return *this;
-}
+    char* End() { return m_block.m_pData + m_nSize; }
+    std::size_t Room() const { return m_block.m_nCapacity - m_nSize; }
 
-inline FileBytes::~FileBytes() {
-    Release();
-}
+    Block m_block;
+    std::size_t m_nSize = 0;
+};
 
 // Reads what `path` names to its end: a plain file, or a pipe or device
 // that is read until it ends. A folder is refused (EISDIR).

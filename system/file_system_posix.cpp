@@ -228,43 +228,29 @@ std::size_t RoundUp(std::size_t n, std::size_t to) {
 
 } // namespace
 
-bool FileBytes::Reserve(std::size_t capacity) {
-    if (capacity <= m_nCapacity)
-        return true;
+FileBytes::Block FileBytes::Allocate(std::size_t capacity) {
     const bool large = capacity >= kLargePage;
     const std::size_t usable = RoundUp(capacity, large ? kLargePage : kFirstRead);
     // One large page more, so that the start can be moved to a boundary.
     const std::size_t length = large ? usable + kLargePage : usable;
-    void* block =
+    void* start =
         ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (block == MAP_FAILED)
-        return false;
-    char* data = static_cast<char*>(block);
+    if (start == MAP_FAILED)
+        return {};
+    char* data = static_cast<char*>(start);
     if (large) {
-        const auto at = reinterpret_cast<std::uintptr_t>(block);
+        const auto at = reinterpret_cast<std::uintptr_t>(start);
         data += RoundUp(at, kLargePage) - at;
 #ifdef MADV_HUGEPAGE
         ::madvise(data, usable, MADV_HUGEPAGE); // a wish: without it this is memory all the same
 #endif
     }
-    const std::size_t size = m_nSize;
-    if (size > 0)
-        std::memcpy(data, m_pData, size);
-    Release();
-    m_pData = data;
-    m_nSize = size;
-    m_nCapacity = usable;
-    m_pBlock = block;
-    m_nBlock = length;
-    return true;
+    return {start, length, data, usable};
 }
 
-void FileBytes::Release() noexcept {
-    if (m_pBlock)
-        ::munmap(m_pBlock, m_nBlock);
-    m_pData = nullptr;
-    m_nSize = m_nCapacity = m_nBlock = 0;
-    m_pBlock = nullptr;
+void FileBytes::Free(const Block& block) noexcept {
+    if (block.m_pStart)
+        ::munmap(block.m_pStart, block.m_nLength);
 }
 
 std::error_code ReadWholeFile(const fs::path& path, FileBytes& bytes) {
@@ -286,12 +272,11 @@ std::error_code ReadWholeFile(const fs::path& path, FileBytes& bytes) {
         if (!bytes.Reserve(std::max(expected + 1, kFirstRead)))
             error = Error(ENOMEM);
         while (!error) {
-            if (bytes.m_nSize == bytes.m_nCapacity && !bytes.Reserve(2 * bytes.m_nCapacity)) {
+            if (bytes.Room() == 0 && !bytes.Reserve(2 * bytes.m_block.m_nCapacity)) {
                 error = Error(ENOMEM);
                 break;
             }
-            const ssize_t got =
-                ::read(fd, bytes.m_pData + bytes.m_nSize, bytes.m_nCapacity - bytes.m_nSize);
+            const ssize_t got = ::read(fd, bytes.End(), bytes.Room());
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0)

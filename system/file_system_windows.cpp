@@ -236,29 +236,13 @@ ReadResult ReadRegularFile(const fs::path& path, std::uintmax_t limit, std::stri
                                  : ReadAll(file.Get(), stamp.m_nSize, limit, bytes);
 }
 
-bool FileBytes::Reserve(std::size_t capacity) {
-    if (capacity <= m_nCapacity)
-        return true;
+FileBytes::Block FileBytes::Allocate(std::size_t capacity) {
     char* data = new (std::nothrow) char[capacity];
-    if (!data)
-        return false;
-    const std::size_t size = m_nSize;
-    if (size > 0)
-        std::memcpy(data, m_pData, size);
-    Release();
-    m_pData = data;
-    m_nSize = size;
-    m_nCapacity = capacity;
-    m_pBlock = data;
-    m_nBlock = capacity;
-    return true;
+    return data ? Block{data, capacity, data, capacity} : Block{};
 }
 
-void FileBytes::Release() noexcept {
-    delete[] static_cast<char*>(m_pBlock);
-    m_pData = nullptr;
-    m_nSize = m_nCapacity = m_nBlock = 0;
-    m_pBlock = nullptr;
+void FileBytes::Free(const Block& block) noexcept {
+    delete[] static_cast<char*>(block.m_pStart);
 }
 
 // Through the C runtime, whose errno names the failure as the POSIX build
@@ -275,13 +259,11 @@ std::error_code ReadWholeFile(const fs::path& path, FileBytes& bytes) {
     const std::streamoff size = in.tellg();
     in.seekg(0);
     // A file that grows while it is read (a pipe, a device) is read to its end.
-    std::size_t want = size > 0 ? static_cast<std::size_t>(size) + 1 : std::size_t{1} << 16;
+    const std::size_t want = size > 0 ? static_cast<std::size_t>(size) + 1 : std::size_t{1} << 16;
     while (in.good()) {
-        if (bytes.m_nSize == bytes.m_nCapacity &&
-            !bytes.Reserve(std::max(want, 2 * bytes.m_nCapacity)))
+        if (bytes.Room() == 0 && !bytes.Reserve(std::max(want, 2 * bytes.m_block.m_nCapacity)))
             return std::make_error_code(std::errc::not_enough_memory);
-        in.read(bytes.m_pData + bytes.m_nSize,
-                static_cast<std::streamsize>(bytes.m_nCapacity - bytes.m_nSize));
+        in.read(bytes.End(), static_cast<std::streamsize>(bytes.Room()));
         bytes.m_nSize += static_cast<std::size_t>(in.gcount());
     }
     if (in.bad()) {

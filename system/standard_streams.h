@@ -10,7 +10,8 @@
 //                      whatever the console's code pages, which are shared
 //                      with the shell and never changed
 //
-// (standard_streams_posix.cpp, standard_streams_windows.cpp)
+// (standard_streams.cpp for the bytes, standard_streams_posix.cpp and
+// standard_streams_windows.cpp for what differs)
 
 #include <cstdio>
 #include <optional>
@@ -26,6 +27,12 @@ void UseBinaryStandardStreams();
 // Writes the UTF-8 text whole to the stream and flushes it; false when it
 // could not.
 bool WriteText(std::FILE* stream, std::string_view text);
+
+// The bytes as they are, whatever the stream: written whole and flushed
+// (false when they could not be), or read to the end (nothing when the
+// stream could not be read). Every system's file or pipe takes these.
+bool WriteBytes(std::FILE* stream, std::string_view bytes);
+std::optional<std::string> ReadBytesToEnd(std::FILE* stream);
 
 // Standard input, read to its end, in UTF-8 (a console's input ends with
 // Ctrl+D on POSIX, Ctrl+Z at the start of a line on Windows); nothing when

@@ -85,24 +85,16 @@ void UseBinaryStandardStreams() {
 }
 
 bool WriteText(std::FILE* stream, std::string_view text) {
-    if (std::fflush(stream) != 0)
-        return false;
+    // What the C library holds of the stream goes first, in its order.
     if (const HANDLE console = ConsoleOf(stream))
-        return WriteToConsole(console, text);
-    return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
-           std::fflush(stream) == 0;
+        return std::fflush(stream) == 0 && WriteToConsole(console, text);
+    return WriteBytes(stream, text);
 }
 
 std::optional<std::string> ReadStandardInput() {
     if (const HANDLE console = ConsoleOf(stdin))
         return ReadFromConsole(console);
-    std::string text;
-    char buffer[1 << 16];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, stdin))
-        text.append(buffer, n);
-    if (std::ferror(stdin))
-        return std::nullopt;
-    return text;
+    return ReadBytesToEnd(stdin);
 }
 
 } // namespace vorn::os

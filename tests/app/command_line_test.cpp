@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "system/arguments.h"
 
 namespace vorn::cli {
 namespace {
@@ -177,8 +178,8 @@ TEST(CommandLine, TheCalculatorsValuesSurviveTheToolkitsOptions) {
 
 TEST(CommandLine, ArgumentsLeaveOutTheProgramName) {
     const char* argv[] = {"/usr/bin/vorn", "--help", "x y"};
-    EXPECT_EQ(Arguments(3, argv), (std::vector<std::string>{"--help", "x y"}));
-    EXPECT_TRUE(Arguments(1, argv).empty());
+    EXPECT_EQ(os::ArgumentsAsGiven(3, argv), (std::vector<std::string>{"--help", "x y"}));
+    EXPECT_TRUE(os::ArgumentsAsGiven(1, argv).empty());
 }
 
 // What Answer writes to each stream, read back from temporary files.
