@@ -139,6 +139,18 @@ TEST(WindowsProgram, ManifestAsksForCommonControlsSixAndPerMonitorDpi) {
         EXPECT_NE(manifest.find(part), std::string::npos) << part;
 }
 
+// The program's identity in the manifest carries the version that its
+// version information gives, in vorn.exe and in vorn.com.
+TEST(WindowsProgram, ManifestNamesTheProgramsVersion) {
+    const std::string identity =
+        std::string("name=\"Halvern.Vorn\" version=\"") + kVersion + ".0\"";
+    for (const QString& file : {Program(), Companion()}) {
+        const Resources resources(file);
+        const std::string manifest = resources.Bytes(MAKEINTRESOURCEW(24), MAKEINTRESOURCEW(1));
+        EXPECT_NE(manifest.find(identity), std::string::npos) << file.toStdString();
+    }
+}
+
 // Windows 10 and 11 (one Id for both), and none of the systems that Qt 6
 // does not run on, in vorn.exe and in vorn.com.
 TEST(WindowsProgram, ManifestNamesWindowsTenAndElevenOnly) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace vorn::faults {
@@ -75,7 +76,8 @@ Refusal HoldOpenExclusively(const std::filesystem::path& file, std::unique_ptr<H
 Refusal LimitFileSize(std::uintmax_t bytes, std::unique_ptr<Hold>& hold);
 
 // A console window of the test's own, as a command prompt gives one: its
-// output code page set to `codePage` (850, a Western OEM page, say).
+// input and output code pages set to `codePage` (850, a Western OEM page,
+// say).
 class TestConsole {
 public:
     virtual ~TestConsole() = default;
@@ -83,7 +85,14 @@ public:
     virtual std::FILE* Stream() = 0;
     // The characters shown on its first line, without the blanks after them.
     virtual std::wstring FirstLine() = 0;
+    virtual unsigned InputCodePage() = 0;
     virtual unsigned OutputCodePage() = 0;
+    // The keys of the text put into the console's input, as a keyboard
+    // types them: a line feed is the Enter key, U+001A is Ctrl+Z, any other
+    // character the key that gives it. False when the console took them not.
+    virtual bool Type(std::wstring_view keys) = 0;
+    // Standard input reads from the console for as long as the hold lives.
+    virtual Refusal ReadStandardInputFromHere(std::unique_ptr<Hold>& hold) = 0;
 };
 Refusal OpenConsole(unsigned codePage, std::unique_ptr<TestConsole>& console);
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <io.h>
@@ -108,6 +109,39 @@ Refusal HoldOpenExclusively(const fs::path& file, std::unique_ptr<Hold>& hold) {
 
 namespace {
 
+// Standard input, fd 0 of the C library, taken from a handle and given back.
+class StandardInputHold : public Hold {
+public:
+    explicit StandardInputHold(int saved) : m_saved(saved) {}
+    ~StandardInputHold() override {
+        if (m_saved >= 0) {
+            _dup2(m_saved, 0);
+            _close(m_saved);
+        } else {
+            _close(0);
+        }
+    }
+
+private:
+    int m_saved;
+};
+
+HANDLE OpenConsoleBuffer(const wchar_t* name) {
+    return ::CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                         nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
+INPUT_RECORD Key(wchar_t character, WORD virtualKey, DWORD controlKeys, bool down) {
+    INPUT_RECORD record{};
+    record.EventType = KEY_EVENT;
+    record.Event.KeyEvent.bKeyDown = down;
+    record.Event.KeyEvent.wRepeatCount = 1;
+    record.Event.KeyEvent.wVirtualKeyCode = virtualKey;
+    record.Event.KeyEvent.uChar.UnicodeChar = character;
+    record.Event.KeyEvent.dwControlKeyState = controlKeys;
+    return record;
+}
+
 class WindowsConsole : public TestConsole {
 public:
     explicit WindowsConsole(std::FILE* stream) : m_stream(stream) {}
@@ -117,9 +151,7 @@ public:
     }
     std::FILE* Stream() override { return m_stream; }
     std::wstring FirstLine() override {
-        const HANDLE output =
-            ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                          FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+        const HANDLE output = OpenConsoleBuffer(L"CONOUT$");
         wchar_t line[200] = {};
         DWORD read = 0;
         ::ReadConsoleOutputCharacterW(output, line, 200, COORD{0, 0}, &read);
@@ -128,7 +160,58 @@ public:
         text.erase(text.find_last_not_of(L' ') + 1);
         return text;
     }
+    unsigned InputCodePage() override { return ::GetConsoleCP(); }
     unsigned OutputCodePage() override { return ::GetConsoleOutputCP(); }
+
+    bool Type(std::wstring_view keys) override {
+        std::vector<INPUT_RECORD> records;
+        for (const wchar_t c : keys) {
+            WORD virtualKey = 0;
+            DWORD controlKeys = 0;
+            wchar_t character = c;
+            if (c == L'\n') {
+                virtualKey = VK_RETURN;
+                character = L'\r';
+            } else if (c == L'\x1A') {
+                virtualKey = 'Z';
+                controlKeys = LEFT_CTRL_PRESSED;
+            }
+            records.push_back(Key(character, virtualKey, controlKeys, true));
+            records.push_back(Key(character, virtualKey, controlKeys, false));
+        }
+        const HANDLE input = OpenConsoleBuffer(L"CONIN$");
+        DWORD written = 0;
+        const bool typed = input != INVALID_HANDLE_VALUE &&
+                           ::WriteConsoleInputW(input, records.data(),
+                                                static_cast<DWORD>(records.size()), &written) &&
+                           written == records.size();
+        if (input != INVALID_HANDLE_VALUE)
+            ::CloseHandle(input);
+        return typed;
+    }
+
+    Refusal ReadStandardInputFromHere(std::unique_ptr<Hold>& hold) override {
+        const HANDLE input = OpenConsoleBuffer(L"CONIN$");
+        const int descriptor =
+            input == INVALID_HANDLE_VALUE
+                ? -1
+                : _open_osfhandle(reinterpret_cast<intptr_t>(input), _O_RDONLY | _O_BINARY);
+        if (descriptor < 0) {
+            if (input != INVALID_HANDLE_VALUE)
+                ::CloseHandle(input);
+            return "the console's input could not be opened";
+        }
+        const int saved = _dup(0);
+        const bool moved = _dup2(descriptor, 0) == 0;
+        _close(descriptor);
+        if (!moved) {
+            if (saved >= 0)
+                _close(saved);
+            return "the console's input could not be made standard input";
+        }
+        hold = std::make_unique<StandardInputHold>(saved);
+        return std::nullopt;
+    }
 
 private:
     std::FILE* m_stream;
@@ -143,12 +226,11 @@ Refusal OpenConsole(unsigned codePage, std::unique_ptr<TestConsole>& console) {
         ::FreeConsole();
         return "no console could be made for the test (Wine needs a display for one)";
     }
+    ::SetConsoleCP(codePage);
     ::SetConsoleOutputCP(codePage);
     // Opened as a command prompt hands it to a program: for reading and
     // writing, which asking for its mode needs.
-    const HANDLE output =
-        ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                      nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE output = OpenConsoleBuffer(L"CONOUT$");
     const int descriptor =
         output == INVALID_HANDLE_VALUE
             ? -1

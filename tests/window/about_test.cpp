@@ -113,7 +113,7 @@ TEST_F(AboutBox, WindowMenuOpensFromTheKeyboard) {
         SCOPED_TRACE(route.m_name);
         m_modalsSeen.clear();
         m_bExpectModal = true;
-        QApplication::setActiveWindow(m_dlg.get()); // back from the last About box
+        ASSERT_TRUE(MakeActive(m_dlg.get())); // back from the last About box
         Edit(idc::kSpeed)->setFocus();
         ASSERT_EQ(Focus(), Item(idc::kSpeed)); // as the user types
         const QStringList entries = AnswerMenu(

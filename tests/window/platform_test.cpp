@@ -247,8 +247,7 @@ TEST(ContextMenuKeys, OpenTheFocusedControlsOwnMenuOrTheWindows) {
     platform::RouteContextMenuKeys(&window);
     platform::MarkOwnContextMenu(&own);
     window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(MakeActive(&window));
 
     own.setFocus();
     QTest::keyClick(&own, Qt::Key_Menu);

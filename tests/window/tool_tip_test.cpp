@@ -184,7 +184,7 @@ TEST_F(WindowTips, ShowWhileTheWindowIsInactive) {
     QWidget other;
     other.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
-    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(MakeActive(&other));
     ASSERT_FALSE(m_dlg->isActiveWindow());
     Hover(Item(1032)); // "&rpm"
     const QLabel* tip = WaitForTip();

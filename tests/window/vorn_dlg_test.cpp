@@ -184,11 +184,14 @@ TEST_F(WindowHandlers, EveryClickOnDoneChecksTheTextsAgain) {
     WriteSetting("Precision", "PrecisionNumber", "14");
     Start();
     Type(idc::kSpeed, "123456789");
+    // A click that comes before the desktop has made the window active
+    // again, as after a message box closes: another window is active.
+    QWidget elsewhere;
+    elsewhere.show();
     for (int click = 1; click <= 3; ++click) {
         m_messages.clear();
-        // A click that comes before the desktop has made the window active
-        // again, as after a message box closes.
-        QApplication::setActiveWindow(nullptr);
+        ASSERT_TRUE(MakeActive(&elsewhere));
+        ASSERT_FALSE(m_dlg->isActiveWindow());
         Click(idc::kDone);
         ASSERT_EQ(m_messages.size(), 1u) << "click " << click;
         EXPECT_EQ(m_messages[0], "Enter no more than 25 characters.");

@@ -27,6 +27,14 @@
 
 namespace vorn {
 
+// Makes the top-level window the active one, as the desktop does when the
+// user brings it to the front, and waits until the application has made it
+// so; false when it did not become active.
+inline bool MakeActive(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
 class WindowTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -70,9 +78,8 @@ protected:
     CVornDlg& Start() {
         m_dlg = std::make_unique<CVornDlg>(*m_settings);
         m_dlg->Create();
-        QApplication::setActiveWindow(m_dlg.get());
-        m_dlg->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m_dlg.get()));
+        EXPECT_TRUE(MakeActive(m_dlg.get()));
         return *m_dlg;
     }
 
@@ -138,8 +145,9 @@ protected:
         // The window that had the keyboard gets it back, as a desktop gives it
         // back when a menu closes (the offscreen platform does not always).
         EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 2000));
-        if (active && QApplication::activeWindow() != active)
-            QApplication::setActiveWindow(active);
+        if (active && QApplication::activeWindow() != active) {
+            EXPECT_TRUE(MakeActive(active));
+        }
         return entries;
     }
 

@@ -77,10 +77,13 @@ QImage WindowPicture() {
     settings.WriteProfileString("CE", "StrThreePF", std::string(x.m_strPowerFactor));
 
     QImage picture;
+    bool active = false;
     {
         CVornDlg dlg(settings);
         dlg.Create();
-        QApplication::setActiveWindow(&dlg);
+        // Active, as the window is while the user types into it.
+        dlg.activateWindow();
+        active = QTest::qWaitForWindowActive(&dlg);
         Type(dlg.Item<platform::CEdit>(idc::kSpeed), x.m_strSpeed);
         Type(dlg.Item<platform::CEdit>(idc::kPower), x.m_strPower);
         // No caret in the picture.
@@ -98,7 +101,7 @@ QImage WindowPicture() {
         dlg.reject();
     }
     platform::SetMessageHook({});
-    return messageShown ? QImage() : picture;
+    return messageShown || !active ? QImage() : picture;
 }
 
 QImage ReportPicture(std::time_t when) {
