@@ -17,6 +17,14 @@
 namespace vorn {
 namespace {
 
+// A module stays loaded for good: its pages and dialogs may still be in use
+// when the next print asks for it, and QLibrary unloads nothing when it is
+// destroyed.
+struct LoadedModule {
+    std::unique_ptr<QLibrary> m_library;
+    Printing* m_printing = nullptr;
+};
+
 QString& ModuleFileGiven() {
     static QString file;
     return file;
@@ -43,12 +51,10 @@ void SetPrintingModuleFile(const QString& path) {
 }
 
 Printing* LoadPrinting() {
-    // A module stays loaded for good: its pages and dialogs may still be in
-    // use when the next print asks for it.
-    static std::map<QString, Printing*> loaded;
+    static std::map<QString, LoadedModule> loaded;
     const QString file = PrintingModuleFile();
     if (const auto found = loaded.find(file); found != loaded.end())
-        return found->second;
+        return found->second.m_printing;
     if (!QFileInfo(file).isFile()) {
         SayNotLoaded(file, QCoreApplication::translate("Printing", "the file is missing"));
         return nullptr;
@@ -60,8 +66,7 @@ Printing* LoadPrinting() {
         SayNotLoaded(file, library->errorString());
         return nullptr;
     }
-    library.release();
-    loaded.emplace(file, printing);
+    loaded.emplace(file, LoadedModule{std::move(library), printing});
     return printing;
 }
 
