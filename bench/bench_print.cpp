@@ -19,6 +19,7 @@
 
 #include "core/calc_state.h"
 #include "platform/page/recording_page.h"
+#include "print/printing.h"
 #include "print/report.h"
 #include "print/report_message.h"
 
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    // Not the window program: the module is the one the build made.
+    vorn::SetPrintingModuleFile(QStringLiteral(VORN_PRINTING_MODULE_FILE));
     vorn::SetReportMessageHook([](std::string_view text) {
         std::fprintf(stderr, "%.*s\n", int(text.size()), text.data());
     });

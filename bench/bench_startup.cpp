@@ -6,6 +6,8 @@
 //
 //   ./build/bench/vorn_bench_startup              15 starts of each
 //   ./build/bench/vorn_bench_startup 40           40 starts of each
+//   ./build/bench/vorn_bench_startup 31 OTHER     and another build of the
+//                                                 window program, in turn
 //
 // The benchmark starts an X server of its own (Xvfb) and a session bus
 // (dbus-daemon), watches the X server's root window for the first top-level
@@ -13,8 +15,9 @@
 // of the machine's speed falls on both. Each
 // start runs in a fresh home folder (no settings file: the window as a new
 // user first sees it) and is killed once its window is mapped. It prints
-// the medians, the CPU time each used up to its kill, and the ratio of the
-// medians; the target is at most 1.1, and the exit status is 1 above it.
+// the medians, the CPU time and the page faults each took up to its kill,
+// and the ratio of the medians; the target is at most 1.1, and the exit
+// status is 1 above it.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -46,6 +49,7 @@ constexpr auto kBound = std::chrono::seconds(20);
 struct Start {
     double m_wallMs = 0;
     double m_cpuMs = 0;
+    double m_faults = 0;
 };
 
 // A server the benchmark starts for the programs, which tells where it
@@ -170,7 +174,8 @@ std::optional<Start> StartOnce(const std::string& display, MapWatch& watch,
         return std::nullopt;
     const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
     return Start{std::chrono::duration<double, std::milli>(end - begin).count(),
-                 ms(usage.ru_utime) + ms(usage.ru_stime)};
+                 ms(usage.ru_utime) + ms(usage.ru_stime),
+                 static_cast<double>(usage.ru_minflt + usage.ru_majflt)};
 }
 
 double Median(std::vector<double> values) {
@@ -208,13 +213,16 @@ int main(int argc, char* argv[]) {
     struct Program {
         const char* m_name;
         std::string m_path;
-        std::vector<double> m_wall, m_cpu;
+        std::vector<double> m_wall, m_cpu, m_faults;
     };
     // The window program as the desktop starts it, and as `vorn` without
-    // an option hands over to it.
-    Program programs[] = {{"one label", VORN_LABEL_PROGRAM, {}, {}},
-                          {"calculator", VORN_PROGRAM, {}, {}},
-                          {"via vorn", VORN_CLI_PROGRAM, {}, {}}};
+    // an option hands over to it; and another window program to compare
+    // with, such as the build before a change.
+    std::vector<Program> programs = {{"one label", VORN_LABEL_PROGRAM, {}, {}, {}},
+                                     {"calculator", VORN_PROGRAM, {}, {}, {}},
+                                     {"via vorn", VORN_CLI_PROGRAM, {}, {}, {}}};
+    if (argc > 2)
+        programs.push_back({"compared", argv[2], {}, {}, {}});
     // One start of each first, untimed: the files come into the page cache.
     for (Program& p : programs)
         StartOnce(display, watch, p.m_path);
@@ -227,17 +235,22 @@ int main(int argc, char* argv[]) {
             }
             p.m_wall.push_back(start->m_wallMs);
             p.m_cpu.push_back(start->m_cpuMs);
+            p.m_faults.push_back(start->m_faults);
         }
     }
 
     std::printf("From exec to the first window mapped, medians of %d alternating starts:\n", runs);
     for (const Program& p : programs)
-        std::printf("  %-11s %7.1f ms wall  (min %5.1f, max %5.1f)  %6.1f ms CPU\n", p.m_name,
-                    Median(p.m_wall), *std::min_element(p.m_wall.begin(), p.m_wall.end()),
-                    *std::max_element(p.m_wall.begin(), p.m_wall.end()), Median(p.m_cpu));
+        std::printf("  %-11s %7.1f ms wall  (min %5.1f, max %5.1f)  %6.1f ms CPU  %6.0f faults\n",
+                    p.m_name, Median(p.m_wall), *std::min_element(p.m_wall.begin(), p.m_wall.end()),
+                    *std::max_element(p.m_wall.begin(), p.m_wall.end()), Median(p.m_cpu),
+                    Median(p.m_faults));
     const double ratio = Median(programs[1].m_wall) / Median(programs[0].m_wall);
     std::printf("  ratio       %7.2f (target at most %.1f)\n", ratio, kTarget);
     std::printf("  hand-over   %+7.1f ms (vorn, then the window program)\n",
                 Median(programs[2].m_wall) - Median(programs[1].m_wall));
+    if (programs.size() > 3)
+        std::printf("  compared    %7.2f (its ratio to the one-label program)\n",
+                    Median(programs[3].m_wall) / Median(programs[0].m_wall));
     return ratio <= kTarget ? 0 : 1;
 }

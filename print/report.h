@@ -3,9 +3,9 @@
 // notes, the speed, torque and power in every unit and, when the window is
 // expanded, the electrical estimate with its 19 efficiencies.
 //
-//   "&Print" -> PrintReport: FormatPrintDate -> print dialog -> PrinterPage
-//   -> PrintReportOn: start document and page -> DrawReportPage: footer,
-//   then the content top to bottom -> end page and document
+//   "&Print" -> PrintReport: FormatPrintDate -> the printing module's print
+//   dialog and page (print/printing.h) -> PrintReportOn: start document and page -> DrawReportPage:
+//   footer, then the content top to bottom -> end page and document
 //
 // The page is a function of the calculator state, the window's expanded flag
 // and the few things the window keeps for printing (ReportMembers); it needs
@@ -20,7 +20,6 @@
 #include "platform/page/page.h"
 #include "print/report_frame.h"
 
-class QPrinter;
 class QString;
 class QWidget;
 
@@ -68,13 +67,9 @@ bool PrintReportOn(page::Page& page, const CCalcState& state, bool bExpanded,
 
 // The handler of the "&Print" button: the print dialog, then the page on the
 // chosen printer. Cancel prints nothing and says nothing. Where no printer
-// is installed the dialog offers a PDF file instead.
+// is installed the dialog offers a PDF file instead. Both this and the PDF
+// file below load the printing module first, and say so when they cannot.
 void PrintReport(QWidget* parent, const CCalcState& state, bool bExpanded, ReportMembers& members);
-
-// The paper the report is laid out for: US Letter with the quarter-inch
-// margins of a printer's printable area. A printer's own minimum margins
-// win where they are larger.
-void SetUpReportPrinter(QPrinter& printer);
 
 // The report as a PDF file at `path`, dated now; false when the file cannot
 // be made.

@@ -3,7 +3,8 @@
 // and end without a window in both, Qt's own options still work, the
 // calculator answers where no display can be opened and the window says in
 // one line that it needs one, the command line links no GUI library, and
-// the window program finds the manual of the tree it is installed in. A run
+// the window program finds the manual of the tree it is installed in and
+// loads Qt Print Support only through the printing module beside it. A run
 // that does not end in time opened a window, and fails.
 
 #include <gtest/gtest.h>
@@ -292,6 +293,42 @@ TEST_F(Program, AReportWithoutItsPlatformPluginFailsInOneLine) {
     EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
+TEST_F(Program, AReportWithoutThePrintingModuleFailsInOneLine) {
+    // Both programs in a folder of their own, as built, without the printing
+    // module that lies beside the window program as built and as installed:
+    // the report, which the command line hands over to the window program,
+    // says which file is missing, and no PDF is made.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir root(QFileInfo(folder.path()).canonicalFilePath());
+    const QString program = root.filePath(QFileInfo(QStringLiteral(VORN_PROGRAM)).fileName());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VORN_PROGRAM), program));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(VORN_WINDOW_PROGRAM),
+                    root.filePath(QFileInfo(QStringLiteral(VORN_WINDOW_PROGRAM)).fileName())));
+    const QString module =
+        root.filePath(QFileInfo(QStringLiteral(VORN_PRINTING_MODULE_FILE)).fileName());
+
+    const QString pdf = root.filePath("pump.pdf");
+    const Outcome run = Start({"--power", "1hp", "--report", pdf}, program);
+    ASSERT_TRUE(run.m_bEnded);
+    EXPECT_EQ(run.m_nStatus, 1) << run.m_err.toStdString();
+    EXPECT_EQ(run.m_err.toStdString(), "vorn: cannot make the report '" + pdf.toStdString() +
+                                           "': Printing is not available: " +
+                                           QDir::toNativeSeparators(module).toStdString() +
+                                           " could not be loaded (the file is missing).\n");
+    EXPECT_EQ(run.m_out, "");
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+
+    // With the module beside it, the same program makes the report.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VORN_PRINTING_MODULE_FILE), module));
+    const Outcome printed = Start({"--power", "1hp", "--report", pdf}, program);
+    ASSERT_TRUE(printed.m_bEnded);
+    EXPECT_EQ(printed.m_nStatus, 0) << printed.m_err.toStdString();
+    EXPECT_EQ(printed.m_err, "");
+    EXPECT_TRUE(QFile(pdf).size() > 1000);
+}
+
 // The examples of the README are the program's answers: each code block
 // that starts with "$ vorn" is run in the source folder, as a reader would.
 TEST_F(Program, TheReadmesExamplesAreWhatItAnswers) {
@@ -393,6 +430,22 @@ TEST_F(Program, TheCommandLineLinksNoGuiLibrary) {
     const test::ToolOutput window = test::RunTool(
         QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(VORN_WINDOW_PROGRAM)});
     EXPECT_TRUE(window.m_out.contains("libQt6Widgets")) << window.m_out.toStdString();
+}
+
+// Qt Print Support is loaded with the printing module on the first print,
+// not at every start of the window program (windows_program_test reads the
+// Windows program's imports).
+TEST_F(Program, TheWindowProgramLeavesPrintSupportToItsModule) {
+    if (faults::kWindows)
+        GTEST_SKIP() << "the libraries a program needs are read with readelf, a Linux tool";
+    const test::ToolOutput window = test::RunTool(
+        QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(VORN_WINDOW_PROGRAM)});
+    ASSERT_TRUE(window.m_out.contains("[libQt6Widgets.so.6]")) << window.m_err.toStdString();
+    EXPECT_FALSE(window.m_out.contains("libQt6PrintSupport")) << window.m_out.toStdString();
+    const test::ToolOutput module =
+        test::RunTool(QStringLiteral("readelf"),
+                      {QStringLiteral("-d"), QStringLiteral(VORN_PRINTING_MODULE_FILE)});
+    EXPECT_TRUE(module.m_out.contains("[libQt6PrintSupport.so.6]")) << module.m_out.toStdString();
 }
 
 TEST_F(Program, WithoutArgumentsOpensTheWindow) {

@@ -1,15 +1,20 @@
 // The Windows program as Explorer, the Start menu and the system see it: its
 // version information, its icon in every size and its manifest, in vorn.exe
-// and in vorn.com, the calculator on the command line beside it. Built for
-// Windows only.
+// and in vorn.com, the calculator on the command line beside it; and the
+// DLLs the system loads before vorn.exe runs. Built for Windows only.
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <windows.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <gtest/gtest.h>
@@ -76,6 +81,71 @@ public:
 private:
     HMODULE m_module;
 };
+
+// A structure of a program's file at `offset`, when the file holds it whole.
+template <typename T> std::optional<T> Read(const QByteArray& bytes, qint64 offset) {
+    if (offset < 0 || offset + qint64(sizeof(T)) > bytes.size())
+        return std::nullopt;
+    T value;
+    std::memcpy(&value, bytes.constData() + offset, sizeof(T));
+    return value;
+}
+
+// The DLLs that a 64-bit program's file names in its import table, in lower
+// case: what the system loads before the program runs.
+std::vector<std::string> ImportedDlls(const QString& file) {
+    std::vector<std::string> names;
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return names;
+    const QByteArray bytes = in.readAll();
+    const auto dos = Read<IMAGE_DOS_HEADER>(bytes, 0);
+    if (!dos || dos->e_magic != IMAGE_DOS_SIGNATURE)
+        return names;
+    const auto nt = Read<IMAGE_NT_HEADERS64>(bytes, dos->e_lfanew);
+    if (!nt || nt->Signature != IMAGE_NT_SIGNATURE)
+        return names;
+    const qint64 sections = dos->e_lfanew + offsetof(IMAGE_NT_HEADERS64, OptionalHeader) +
+                            nt->FileHeader.SizeOfOptionalHeader;
+    const auto offsetOf = [&](DWORD rva) -> qint64 {
+        for (WORD i = 0; i < nt->FileHeader.NumberOfSections; ++i) {
+            const auto section =
+                Read<IMAGE_SECTION_HEADER>(bytes, sections + i * sizeof(IMAGE_SECTION_HEADER));
+            if (!section)
+                return -1;
+            const DWORD size = std::max<DWORD>(section->Misc.VirtualSize, section->SizeOfRawData);
+            if (rva >= section->VirtualAddress && rva - section->VirtualAddress < size)
+                return qint64(section->PointerToRawData) + (rva - section->VirtualAddress);
+        }
+        return -1;
+    };
+    const IMAGE_DATA_DIRECTORY table =
+        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    const qint64 start = offsetOf(table.VirtualAddress);
+    for (qint64 at = start; at >= 0; at += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
+        const auto entry = Read<IMAGE_IMPORT_DESCRIPTOR>(bytes, at);
+        if (!entry || entry->Name == 0)
+            break;
+        const qint64 name = offsetOf(entry->Name);
+        if (name < 0 || name >= bytes.size())
+            break;
+        names.push_back(QByteArray(bytes.constData() + name).toLower().toStdString());
+    }
+    return names;
+}
+
+// Qt Print Support is loaded with the printing module on the first print,
+// not at every start.
+TEST(WindowsProgram, LeavesPrintSupportToThePrintingModule) {
+    const auto has = [](const std::vector<std::string>& names, const char* dll) {
+        return std::find(names.begin(), names.end(), dll) != names.end();
+    };
+    const std::vector<std::string> program = ImportedDlls(Program());
+    ASSERT_TRUE(has(program, "qt6widgets.dll")) << program.size() << " DLLs";
+    EXPECT_FALSE(has(program, "qt6printsupport.dll"));
+    const std::vector<std::string> module = ImportedDlls(QStringLiteral(VORN_PRINTING_MODULE_FILE));
+    EXPECT_TRUE(has(module, "qt6printsupport.dll")) << module.size() << " DLLs";
+}
 
 TEST(WindowsProgram, BothFilesCarryTheVersionInformation) {
     const struct {

@@ -27,6 +27,8 @@ protected:
         m_expectedMessages = std::move(messages);
     }
     const std::vector<std::string>& Messages() const { return m_messages; }
+    // The messages seen so far have been checked.
+    void ClearMessages() { m_messages.clear(); }
 
 private:
     vorn::ReportMessageHook m_previousHook;

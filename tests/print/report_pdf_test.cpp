@@ -1,12 +1,15 @@
 // The report as a real PDF through the printer page: its text as a PDF reader
 // extracts it, where the words lie on the paper, and its pictures' pixels.
 
+#include <memory>
+
+#include <QColor>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include "platform/page/printer_page.h"
+#include "print/printing.h"
 #include "print/report.h"
 #include "print_fixture.h"
 #include "report_states.h"
@@ -169,17 +172,16 @@ TEST_F(ReportPdfTest, PicturesAreDrawnUprightWithANegativeHeight) {
     const page::DibView dib{1, 2, 24, 0, {}, bits};
     const QString pdf = m_dir.filePath(QStringLiteral("upright.pdf"));
     {
-        QPrinter printer(QPrinter::HighResolution);
-        SetUpReportPrinter(printer);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        page::PrinterPage page(printer);
-        ASSERT_TRUE(page.StartDoc("upright"));
-        ASSERT_TRUE(page.StartPage());
-        page.StretchDib(1440, -1440, 1440, -1440, dib); // upright, down from y
-        page.StretchDib(4320, -2880, 1440, 1440, dib);  // mirrored, up from y
-        page.EndPage();
-        page.EndDoc();
+        // The report's paper, from the printing module.
+        Printing* printing = LoadPrinting();
+        ASSERT_NE(printing, nullptr);
+        const std::unique_ptr<page::Page> page = printing->PdfFile(pdf, "upright");
+        ASSERT_TRUE(page->StartDoc("upright"));
+        ASSERT_TRUE(page->StartPage());
+        page->StretchDib(1440, -1440, 1440, -1440, dib); // upright, down from y
+        page->StretchDib(4320, -2880, 1440, 1440, dib);  // mirrored, up from y
+        page->EndPage();
+        page->EndDoc();
     }
     const QByteArray ppm =
         RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("16"), pdf})

@@ -95,8 +95,9 @@ protected:
 };
 
 TEST_F(RoundTrip, InstallerLaysOutTheProgramItsManualAndItsEntries) {
-    for (const char* file : {"vorn.exe", "vorn.com", "Vorn Manual.pdf", "Uninstall.exe", "qt.conf",
-                             "libstdc++-6.dll", "libgcc_s_seh-1.dll", "libwinpthread-1.dll"})
+    for (const char* file :
+         {"vorn.exe", "vorn.com", "vorn_printing.dll", "Vorn Manual.pdf", "Uninstall.exe",
+          "qt.conf", "libstdc++-6.dll", "libgcc_s_seh-1.dll", "libwinpthread-1.dll"})
         EXPECT_TRUE(QFileInfo(Installed(QString::fromLatin1(file))).isFile()) << file;
     // The Start menu, and the list of installed programs.
     EXPECT_TRUE(
