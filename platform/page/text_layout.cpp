@@ -98,7 +98,7 @@ std::vector<TextLine> LayoutText(std::string_view text, const Rect& rect, int li
     int top = rect.top;
     bool full = false;
 
-    const auto emit = [&](Run&& run) {
+    const auto addLine = [&](Run&& run) {
         if (top <= rect.bottom) {
             full = true;
             return;
@@ -120,7 +120,7 @@ std::vector<TextLine> LayoutText(std::string_view text, const Rect& rect, int li
             candidate.Append(token);
             if (!line.Empty() && width(candidate.m_strText) > maxWidth) {
                 // The blanks at the break are dropped with the line's end.
-                emit(std::move(line));
+                addLine(std::move(line));
                 line = std::move(token);
             } else {
                 line = std::move(candidate);
@@ -130,7 +130,7 @@ std::vector<TextLine> LayoutText(std::string_view text, const Rect& rect, int li
                 return lines;
             }
         }
-        emit(std::move(line));
+        addLine(std::move(line));
         if (full) {
             return lines;
         }
