@@ -19,10 +19,10 @@ constexpr int kCapHeight = 11;
 constexpr int kButtonHeight = 26;
 constexpr int kThumbHeight = 26;
 // The thumb's top at the start of its travel; at the end it is H - 62.
-constexpr int kThumbMin = 36;
-constexpr int kThumbMaxLess = 62;
+constexpr int kThumbMinTop = 36;
+constexpr int kThumbMaxTopLess = 62;
 // The pixels of the bar's height that the thumb's travel does not use.
-constexpr int kTravelLess = 98;
+constexpr int kTravelHeightLess = 98;
 
 } // namespace
 
@@ -60,10 +60,10 @@ void CSkinVerticleScrollbar::FollowListScroll() {
     const int pos = ListPos();
     const int limit = ListLimit();
     if (limit == 0) {
-        m_nThumbTop = kThumbMin;
+        m_nThumbTop = kThumbMinTop;
     } else {
-        const double ratio = static_cast<double>(height() - kTravelLess) / limit;
-        m_nThumbTop = kThumbMin + TruncateToInt(ratio * pos);
+        const double ratio = static_cast<double>(height() - kTravelHeightLess) / limit;
+        m_nThumbTop = kThumbMinTop + TruncateToInt(ratio * pos);
     }
     ClampThumb();
     update();
@@ -72,9 +72,9 @@ void CSkinVerticleScrollbar::FollowListScroll() {
 void CSkinVerticleScrollbar::ClampThumb() {
     // On a bar too short for both, the second test wins.
     if (m_nThumbTop + kThumbHeight > height() - kCapHeight - kButtonHeight)
-        m_nThumbTop = height() - kThumbMaxLess;
-    if (m_nThumbTop < kThumbMin)
-        m_nThumbTop = kThumbMin;
+        m_nThumbTop = height() - kThumbMaxTopLess;
+    if (m_nThumbTop < kThumbMinTop)
+        m_nThumbTop = kThumbMinTop;
 }
 
 void CSkinVerticleScrollbar::paintEvent(QPaintEvent*) {
@@ -149,8 +149,8 @@ void CSkinVerticleScrollbar::OnMouseMove(const QPoint& point) {
     if (m_pOwnerList) {
         const int pos = ListPos();
         const int limit = ListLimit();
-        const double ratio = limit == 0 ? 0.0 : static_cast<double>(height() - kTravelLess) / limit;
-        const int target = ratio == 0.0 ? pos : TruncateToInt((m_nThumbTop - kThumbMin) / ratio);
+        const double ratio = limit == 0 ? 0.0 : static_cast<double>(height() - kTravelHeightLess) / limit;
+        const int target = ratio == 0.0 ? pos : TruncateToInt((m_nThumbTop - kThumbMinTop) / ratio);
         const int rowHeight = m_pOwnerList->GetItemRect(0).height();
         m_pOwnerList->Scroll(
             0, TruncateToInt(static_cast<double>(rowHeight) *

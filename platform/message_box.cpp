@@ -5,19 +5,19 @@
 namespace vorn::platform {
 
 namespace {
-MessageHook& Hook() {
+MessageHook& MessageHookSlot() {
     static MessageHook hook;
     return hook;
 }
 } // namespace
 
 void SetMessageHook(MessageHook hook) {
-    Hook() = std::move(hook);
+    MessageHookSlot() = std::move(hook);
 }
 
 void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon) {
-    if (Hook()) {
-        Hook()(text, icon);
+    if (MessageHookSlot()) {
+        MessageHookSlot()(text, icon);
         return;
     }
     QMessageBox box(parent);

@@ -8,7 +8,7 @@
 namespace vorn::platform {
 
 namespace {
-OpenHook& Hook() {
+OpenHook& OpenHookSlot() {
     static OpenHook hook;
     return hook;
 }
@@ -16,13 +16,13 @@ OpenHook& Hook() {
 int Open(const QUrl& url) {
     if (!url.isValid())
         return kShellFailed;
-    const bool opened = Hook() ? Hook()(url) : QDesktopServices::openUrl(url);
+    const bool opened = OpenHookSlot() ? OpenHookSlot()(url) : QDesktopServices::openUrl(url);
     return opened ? kShellOk : kShellFailed;
 }
 } // namespace
 
 void SetOpenHook(OpenHook hook) {
-    Hook() = std::move(hook);
+    OpenHookSlot() = std::move(hook);
 }
 
 int ShellOpenDocument(const QString& path) {

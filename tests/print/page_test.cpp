@@ -29,14 +29,14 @@ int FixedWidth(std::string_view text) {
     return 100 * chars;
 }
 
-struct LayoutCase {
+struct TextLayoutCase {
     const char* m_name;
     std::string_view m_strText;
     std::vector<std::string> m_lines;
     std::vector<std::vector<Underline>> m_underlines = {}; // per line, when any
 };
 
-const LayoutCase kLayoutCases[] = {
+const TextLayoutCase kTextLayoutCases[] = {
     {"fits_on_one_line", "short text", {"short text"}},
     {"breaks_at_the_last_blank_that_fits", "aaaa bbbb cccc", {"aaaa bbbb", "cccc"}},
     {"blanks_at_a_break_are_dropped", "aaaa      bbbbbb", {"aaaa", "bbbbbb"}},
@@ -65,7 +65,7 @@ const LayoutCase kLayoutCases[] = {
 
 TEST(TextLayout, LinesOfTheRectangle) {
     const Rect rect{500, -1000, 1500, -5000};
-    for (const LayoutCase& c : kLayoutCases) {
+    for (const TextLayoutCase& c : kTextLayoutCases) {
         SCOPED_TRACE(c.m_name);
         const std::vector<TextLine> lines = LayoutText(c.m_strText, rect, 200, FixedWidth);
         ASSERT_EQ(lines.size(), c.m_lines.size());
