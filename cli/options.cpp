@@ -119,8 +119,8 @@ std::string OptionsUsage() {
                 line.append(kHelpColumn - line.size(), ' ');
             else
                 line.append("\n").append(kHelpColumn, ' ');
-            out += line + Wrapped(entry.m_strHelp) + "\n";
-            out += std::string(kHelpColumn, ' ') + "e.g. " + entry.m_strExample + "\n";
+            out.append(line).append(Wrapped(entry.m_strHelp)).append("\n");
+            out.append(kHelpColumn, ' ').append("e.g. ").append(entry.m_strExample).append("\n");
         }
     }
     return out;
