@@ -105,7 +105,8 @@ QImage DrawWindowArt(int id) {
     }
     for (const HeadingText& heading : kHeadings) {
         if (heading.m_nId == id) {
-            return Heading(entry->m_nWidth, entry->m_nHeight, QString::fromLatin1(heading.m_szText));
+            return Heading(entry->m_nWidth, entry->m_nHeight,
+                           QString::fromLatin1(heading.m_szText));
         }
     }
     if (id == kBmpLogo) {
