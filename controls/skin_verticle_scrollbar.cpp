@@ -149,7 +149,8 @@ void CSkinVerticleScrollbar::OnMouseMove(const QPoint& point) {
     if (m_pOwnerList) {
         const int pos = ListPos();
         const int limit = ListLimit();
-        const double ratio = limit == 0 ? 0.0 : static_cast<double>(height() - kTravelHeightLess) / limit;
+        const double ratio =
+            limit == 0 ? 0.0 : static_cast<double>(height() - kTravelHeightLess) / limit;
         const int target = ratio == 0.0 ? pos : TruncateToInt((m_nThumbTop - kThumbMinTop) / ratio);
         const int rowHeight = m_pOwnerList->GetItemRect(0).height();
         m_pOwnerList->Scroll(
