@@ -413,13 +413,20 @@ TEST_F(Program, FindsTheManualOfTheTreeItIsInstalledIn) {
         << answered.m_out.toStdString();
 }
 
+// The dynamic section of a built program or module, whose NEEDED entries
+// name the libraries the system loads with it.
+test::ToolOutput DynamicSection(const QString& file) {
+    return test::RunTool(QStringLiteral("readelf"), {QStringLiteral("-d"), file});
+}
+constexpr const char* kReadelfOnly =
+    "the libraries a program needs are read with readelf, a Linux tool";
+
 // The command line is a program of its own that loads no GUI library, nor
 // Qt at all: it starts as fast as any Unix tool.
 TEST_F(Program, TheCommandLineLinksNoGuiLibrary) {
     if (faults::kWindows)
-        GTEST_SKIP() << "the libraries a program needs are read with readelf, a Linux tool";
-    const test::ToolOutput read = test::RunTool(
-        QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(VORN_PROGRAM)});
+        GTEST_SKIP() << kReadelfOnly;
+    const test::ToolOutput read = DynamicSection(QStringLiteral(VORN_PROGRAM));
     ASSERT_TRUE(read.m_out.contains("(NEEDED)")) << read.m_err.toStdString();
     EXPECT_TRUE(read.m_out.contains("libstdc++")) << read.m_out.toStdString();
     for (const char* library :
@@ -427,8 +434,7 @@ TEST_F(Program, TheCommandLineLinksNoGuiLibrary) {
         EXPECT_FALSE(read.m_out.contains(library)) << library << " in\n"
                                                    << read.m_out.toStdString();
     // ... while the window program does load the toolkit.
-    const test::ToolOutput window = test::RunTool(
-        QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(VORN_WINDOW_PROGRAM)});
+    const test::ToolOutput window = DynamicSection(QStringLiteral(VORN_WINDOW_PROGRAM));
     EXPECT_TRUE(window.m_out.contains("libQt6Widgets")) << window.m_out.toStdString();
 }
 
@@ -437,14 +443,11 @@ TEST_F(Program, TheCommandLineLinksNoGuiLibrary) {
 // Windows program's imports).
 TEST_F(Program, TheWindowProgramLeavesPrintSupportToItsModule) {
     if (faults::kWindows)
-        GTEST_SKIP() << "the libraries a program needs are read with readelf, a Linux tool";
-    const test::ToolOutput window = test::RunTool(
-        QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(VORN_WINDOW_PROGRAM)});
+        GTEST_SKIP() << kReadelfOnly;
+    const test::ToolOutput window = DynamicSection(QStringLiteral(VORN_WINDOW_PROGRAM));
     ASSERT_TRUE(window.m_out.contains("[libQt6Widgets.so.6]")) << window.m_err.toStdString();
     EXPECT_FALSE(window.m_out.contains("libQt6PrintSupport")) << window.m_out.toStdString();
-    const test::ToolOutput module =
-        test::RunTool(QStringLiteral("readelf"),
-                      {QStringLiteral("-d"), QStringLiteral(VORN_PRINTING_MODULE_FILE)});
+    const test::ToolOutput module = DynamicSection(QStringLiteral(VORN_PRINTING_MODULE_FILE));
     EXPECT_TRUE(module.m_out.contains("[libQt6PrintSupport.so.6]")) << module.m_out.toStdString();
 }
 
