@@ -79,6 +79,14 @@ QImage BitmapImage(int id) {
     return cache.emplace(id, DecodeDib(packed)).first->second;
 }
 
+QSize BitmapSize(int id) {
+    const std::optional<DibInfoHeader> h = ReadDibInfoHeader(Bitmap(id));
+    if (!h || h->m_nWidth <= 0 || h->m_nHeight == 0) {
+        return {};
+    }
+    return {h->m_nWidth, h->m_nHeight < 0 ? -h->m_nHeight : h->m_nHeight};
+}
+
 QPixmap BitmapPixmap(int id) {
     return QPixmap::fromImage(BitmapImage(id));
 }

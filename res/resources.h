@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
+#include <QSize>
 
 namespace vorn::res {
 
@@ -31,6 +32,10 @@ QByteArray Bitmap(int id);
 
 // Bitmap `id` as a picture; a null image for an unknown id.
 QImage BitmapImage(int id);
+
+// The width and height of bitmap `id`, read from its header without
+// decoding it; empty for an unknown id.
+QSize BitmapSize(int id);
 
 // The same as a pixmap (needs a running QGuiApplication).
 QPixmap BitmapPixmap(int id);

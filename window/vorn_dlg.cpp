@@ -65,9 +65,15 @@ QWidget* CVornDlg::CreateControl(const res::DialogControl& c) {
         // Both pictures of the logo are the link to the maker's web site,
         // for a screen reader as for the mouse.
         auto* logo = new platform::CLinkLabel(this);
-        const QPixmap picture = res::BitmapPixmap(c.m_nImage);
-        logo->setPixmap(picture);
-        logo->resize(picture.isNull() ? MapDialogRect(c.m_rect).size() : picture.size());
+        // The lit picture is decoded when the mouse first comes over the
+        // logo; until then its label only takes its place.
+        if (c.m_nId == idc::kLogo) {
+            logo->setPixmap(res::BitmapPixmap(c.m_nImage));
+        } else {
+            m_nLogoHoverImage = c.m_nImage;
+        }
+        const QSize picture = res::BitmapSize(c.m_nImage);
+        logo->resize(picture.isEmpty() ? MapDialogRect(c.m_rect).size() : picture);
         logo->SetLink(platform::ToQString(maker::kWebUrl),
                       [this] { OpenAddress(platform::ToQString(maker::kWebUrl)); });
         (c.m_nId == idc::kLogo ? m_staticLogo : m_staticLogoHover) = logo;

@@ -232,6 +232,7 @@ private:
     // Where F6 came from into the list, and goes back to.
     QPointer<QWidget> m_pFocusBeforeList;
     bool m_bLogoHover = false;
+    int m_nLogoHoverImage = 0;       // the lit logo's bitmap, until it is first shown
     bool m_bBroughtOnScreen = false; // the stored place lay on no screen
     bool m_bInitialized = false;
     bool m_bDestroyed = false;

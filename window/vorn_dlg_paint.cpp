@@ -59,8 +59,13 @@ void CVornDlg::mouseMoveEvent(QMouseEvent* event) {
         m_bLogoHover = over;
         if (m_staticLogo)
             m_staticLogo->setVisible(!over);
-        if (m_staticLogoHover)
+        if (m_staticLogoHover) {
+            if (over && m_nLogoHoverImage != 0) {
+                m_staticLogoHover->setPixmap(res::BitmapPixmap(m_nLogoHoverImage));
+                m_nLogoHoverImage = 0;
+            }
             m_staticLogoHover->setVisible(over);
+        }
         ApplyCursor();
     }
     CDialog::mouseMoveEvent(event);

@@ -91,6 +91,7 @@ TEST_P(ResBitmap, DecodesAsPacked24BitWithItsSize) {
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(e.m_nWidth, e.m_nHeight));
     EXPECT_EQ(BitmapPixmap(e.m_nId).size(), QSize(e.m_nWidth, e.m_nHeight));
+    EXPECT_EQ(BitmapSize(e.m_nId), QSize(e.m_nWidth, e.m_nHeight));
 }
 
 // Qt's own reader of bitmap files must see the same picture as our decoder:

@@ -1,6 +1,7 @@
 // The calculator window's handlers, driven by keys and clicks.
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QSignalSpy>
 
 #include "controls/skin_list_ctrl.h"
@@ -275,6 +276,7 @@ TEST_F(WindowHandlers, LogoLightsUpUnderTheMouseAndOpensTheSite) {
     CVornDlg& dlg = Start();
     QWidget* logo = Item(idc::kLogo);
     QWidget* hover = Item(idc::kLogoHover);
+    EXPECT_EQ(hover->geometry(), logo->geometry());
     dlg.repaint(); // the logo's place is taken at paint
     // A click before the mouse was seen over the logo opens nothing.
     QTest::mouseClick(&dlg, Qt::LeftButton, {}, logo->geometry().center());
@@ -282,6 +284,11 @@ TEST_F(WindowHandlers, LogoLightsUpUnderTheMouseAndOpensTheSite) {
 
     QTest::mouseMove(&dlg, logo->geometry().center());
     EXPECT_TRUE(hover->isVisible());
+    // The lit picture, decoded on this first visit, is there whole.
+    const QPixmap lit = qobject_cast<QLabel*>(hover)->pixmap();
+    EXPECT_EQ(lit.size(), QSize(198, 80));
+    EXPECT_EQ(hover->size(), QSize(198, 80));
+    EXPECT_NE(lit.toImage(), qobject_cast<QLabel*>(logo)->pixmap().toImage());
     EXPECT_FALSE(logo->isVisible());
     // The hand shows over the controls too while the logo is lit.
     for (int id : {idc::kSpeed, idc::kDone, idc::kEstimateList, 1124})
