@@ -14,6 +14,7 @@ VORN_PACKAGES=(
     cmake g++ ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev libqpdf-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-liberation fonts-wine locales
     poppler-utils
     xvfb xdotool libxcb1-dev
