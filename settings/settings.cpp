@@ -134,4 +134,8 @@ bool SaveSettings(SettingsFile& file, const CCalcState& state, const WindowSetti
     return file.EndBatch();
 }
 
+std::string LanguageSetting(const SettingsFile& file) {
+    return file.GetProfileString(kSelections, "Language", "");
+}
+
 } // namespace vorn

@@ -45,4 +45,11 @@ void LoadSettings(const SettingsFile& file, CCalcState& state, WindowSettings& w
 // this run's values).
 bool SaveSettings(SettingsFile& file, const CCalcState& state, const WindowSettings& window);
 
+// The language the user fixed by hand in the file: [Selections] Language,
+// a code such as "de" or "pt_BR", trimmed; empty when the file leaves the
+// choice to the system's language, as every file did before there were
+// translations. The program never writes the key (a save keeps it as it
+// stands), and programs older than the translations ignore it.
+std::string LanguageSetting(const SettingsFile& file);
+
 } // namespace vorn

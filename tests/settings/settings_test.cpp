@@ -178,6 +178,25 @@ TEST_F(SettingsTest, SaveKeepsWhatElseTheFileHolds) {
     EXPECT_NE(text.find("[Window]\nposition=0,5,120,80,520,380\n"), std::string::npos);
 }
 
+TEST_F(SettingsTest, LanguageIsReadAsWrittenAndASaveKeepsIt) {
+    WriteBytes(m_path, "[Selections]\nCalcSorTorW=1\nLanguage= pt_BR \n");
+    EXPECT_EQ(LanguageSetting(SettingsFile(m_path)), "pt_BR");
+    LoadSettings(SettingsFile(m_path), m_state, m_window);
+    SettingsFile file(m_path);
+    ASSERT_TRUE(SaveSettings(file, m_state, m_window));
+    EXPECT_NE(ReadBytes(m_path).find("Language= pt_BR \n"), std::string::npos);
+    EXPECT_EQ(LanguageSetting(SettingsFile(m_path)), "pt_BR");
+}
+
+TEST_F(SettingsTest, WithoutALanguageKeyTheFileLeavesItToTheSystem) {
+    WriteBytes(m_path, "[Selections]\nCalcSorTorW=1\n");
+    EXPECT_EQ(LanguageSetting(SettingsFile(m_path)), "");
+    LoadSettings(SettingsFile(m_path), m_state, m_window);
+    SettingsFile file(m_path);
+    ASSERT_TRUE(SaveSettings(file, m_state, m_window));
+    EXPECT_EQ(ReadBytes(m_path).find("Language"), std::string::npos) << "a save adds no key";
+}
+
 TEST_F(SettingsTest, FailedSaveLeavesTheFileIntact) {
     const std::string before = "[Selections]\nCalcSorTorW=2\n";
     WriteBytes(m_path, before);

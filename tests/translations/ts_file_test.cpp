@@ -81,7 +81,8 @@ std::string Where(const Message& m) {
 class TsFile : public ::testing::TestWithParam<const char*> {
 protected:
     std::vector<Message> Read() const {
-        const QString path = QStringLiteral(VORN_TRANSLATIONS_DIR "/vorn_%1.ts").arg(QLatin1String(GetParam()));
+        const QString path =
+            QStringLiteral(VORN_TRANSLATIONS_DIR "/vorn_%1.ts").arg(QLatin1String(GetParam()));
         std::vector<Message> messages = ReadTs(path);
         EXPECT_FALSE(messages.empty()) << path.toStdString() << " holds no text";
         return messages;
