@@ -38,10 +38,11 @@ TEST_F(Translations, EnglishAndUnknownLanguagesLeaveEveryTextEnglish) {
     EXPECT_EQ(language::Tr("Printing", "the file is missing"), "ファイルがありません");
     for (const char* language : {"en", "", "xx", "de_AT"}) {
         SCOPED_TRACE(language);
-        EXPECT_EQ(platform::InstallTranslations(language), std::string_view(language) != "xx" &&
-                                                               std::string_view(language) != "de_AT");
+        EXPECT_EQ(platform::InstallTranslations(language),
+                  std::string_view(language) != "xx" && std::string_view(language) != "de_AT");
         EXPECT_EQ(platform::InstalledLanguage(), "en");
-        EXPECT_EQ(QCoreApplication::translate("Printing", "the file is missing"), "the file is missing");
+        EXPECT_EQ(QCoreApplication::translate("Printing", "the file is missing"),
+                  "the file is missing");
         EXPECT_EQ(language::Tr("Printing", "the file is missing"), "the file is missing");
         EXPECT_EQ(CancelButton(), "Cancel");
     }
