@@ -69,14 +69,16 @@ bool InstallTranslations(std::string_view language) {
     auto own = std::make_unique<QTranslator>();
     if (!own->load(compiled.data(), static_cast<int>(compiled.size())))
         return false;
-    const QString code = QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size()));
+    const QString code =
+        QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size()));
     // Qt's dialogs and buttons; without Qt's file they stay English, and the
     // program's own texts are translated all the same.
     // The Windows program carries Qt's file in a folder beside it; on Linux
     // it is the system's Qt's.
     auto qt = std::make_unique<QTranslator>();
-    for (const QString& folder : {QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
-                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
+    for (const QString& folder :
+         {QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+          QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
         if (qt->load(QStringLiteral("qtbase_") + code, folder)) {
             QCoreApplication::installTranslator(qt.get());
             installed.m_qt = std::move(qt);

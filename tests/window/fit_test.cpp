@@ -140,7 +140,8 @@ std::vector<std::string> Misfits(const platform::CDialog& dialog, int templateId
             std::ostringstream line;
             line << "control " << t->m_controls[i].m_nId << " \"" << Name(w) << "\": ";
             if (wide > 0)
-                line << wide << " px too wide (" << room->m_need.width() << " for " << room->m_has.width() << ")";
+                line << wide << " px too wide (" << room->m_need.width() << " for "
+                     << room->m_has.width() << ")";
             if (high > 0)
                 line << (wide > 0 ? ", " : "") << high << " px too high (" << room->m_need.height()
                      << " for " << room->m_has.height() << ")";
@@ -167,7 +168,9 @@ std::vector<std::string> SharedMnemonics(const platform::CDialog& dialog, int te
             text = QString::fromUtf8(t->m_controls[i].m_strCaption.data(),
                                      static_cast<qsizetype>(t->m_controls[i].m_strCaption.size()));
         static const QRegularExpression mnemonic(QStringLiteral("&([^&\\s])"));
-        if (const auto match = mnemonic.match(QString(text).replace(QStringLiteral("&&"), QString())); match.hasMatch())
+        if (const auto match =
+                mnemonic.match(QString(text).replace(QStringLiteral("&&"), QString()));
+            match.hasMatch())
             owners[match.captured(1).toLower()].push_back(Name(controls[i]));
     }
     std::vector<std::string> shared;
@@ -222,7 +225,8 @@ TEST_P(DialogTexts, FitTheirControlsAndKeepTheirMnemonicsApart) {
     Expect(license, res::kIddLicense, "License");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, DialogTexts, testing::Values("en"),
+INSTANTIATE_TEST_SUITE_P(Languages, DialogTexts,
+                         testing::Values("en", "de", "fr", "es", "pt_BR", "zh_CN", "ja"),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace
