@@ -16,8 +16,10 @@
 // start runs in a fresh home folder (no settings file: the window as a new
 // user first sees it) and is killed once its window is mapped. It prints
 // the medians, the CPU time and the page faults each took up to its kill,
-// and the ratio of the medians; the target is at most 1.1, and the exit
-// status is 1 above it.
+// and the ratio of the medians; the target is at most 1.1, for the
+// calculator against the one-label program and for the calculator in
+// German and in Japanese against itself in English, and the exit status is
+// 1 above it.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -36,6 +38,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -146,7 +149,7 @@ private:
 };
 
 std::optional<Start> StartOnce(const std::string& display, MapWatch& watch,
-                               const std::string& program) {
+                               const std::string& program, const std::string& locale) {
     const fs::path home = fs::temp_directory_path() / ("vorn-start-" + std::to_string(getpid()));
     fs::remove_all(home);
     fs::create_directories(home);
@@ -157,6 +160,11 @@ std::optional<Start> StartOnce(const std::string& display, MapWatch& watch,
         setenv("HOME", home.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
         unsetenv("QT_QPA_PLATFORM");
+        // The user's language, as a desktop session sets it.
+        unsetenv("LANGUAGE");
+        unsetenv("LC_ALL");
+        unsetenv("LC_MESSAGES");
+        setenv("LANG", locale.c_str(), 1);
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
@@ -211,24 +219,31 @@ int main(int argc, char* argv[]) {
     }
 
     struct Program {
+        Program(const char* name, std::string path, std::string locale = "en_US.UTF-8")
+            : m_name(name), m_path(std::move(path)), m_locale(std::move(locale)) {}
         const char* m_name;
         std::string m_path;
+        std::string m_locale;
         std::vector<double> m_wall, m_cpu, m_faults;
     };
     // The window program as the desktop starts it, and as `vorn` without
-    // an option hands over to it; and another window program to compare
-    // with, such as the build before a change.
-    std::vector<Program> programs = {{"one label", VORN_LABEL_PROGRAM, {}, {}, {}},
-                                     {"calculator", VORN_PROGRAM, {}, {}, {}},
-                                     {"via vorn", VORN_CLI_PROGRAM, {}, {}, {}}};
+    // an option hands over to it; the window program in two of its
+    // languages (an alphabet and a script of thousands of characters); and
+    // another window program to compare with, such as the build before a
+    // change.
+    std::vector<Program> programs = {{"one label", VORN_LABEL_PROGRAM},
+                                     {"calculator", VORN_PROGRAM},
+                                     {"via vorn", VORN_CLI_PROGRAM},
+                                     {"in German", VORN_PROGRAM, "de_DE.UTF-8"},
+                                     {"in Japanese", VORN_PROGRAM, "ja_JP.UTF-8"}};
     if (argc > 2)
-        programs.push_back({"compared", argv[2], {}, {}, {}});
+        programs.push_back({"compared", argv[2]});
     // One start of each first, untimed: the files come into the page cache.
     for (Program& p : programs)
-        StartOnce(display, watch, p.m_path);
+        StartOnce(display, watch, p.m_path, p.m_locale);
     for (int i = 0; i < runs; ++i) {
         for (Program& p : programs) {
-            const std::optional<Start> start = StartOnce(display, watch, p.m_path);
+            const std::optional<Start> start = StartOnce(display, watch, p.m_path, p.m_locale);
             if (!start) {
                 std::fprintf(stderr, "vorn_bench_startup: %s mapped no window\n", p.m_name);
                 return 2;
@@ -249,8 +264,15 @@ int main(int argc, char* argv[]) {
     std::printf("  ratio       %7.2f (target at most %.1f)\n", ratio, kTarget);
     std::printf("  hand-over   %+7.1f ms (vorn, then the window program)\n",
                 Median(programs[2].m_wall) - Median(programs[1].m_wall));
-    if (programs.size() > 3)
+    bool withinTargets = ratio <= kTarget;
+    for (std::size_t i : {3u, 4u}) {
+        const double translated = Median(programs[i].m_wall) / Median(programs[1].m_wall);
+        std::printf("  %-11s %7.2f (its ratio to the calculator in English, target at most %.1f)\n",
+                    programs[i].m_name, translated, kTarget);
+        withinTargets = withinTargets && translated <= kTarget;
+    }
+    if (programs.size() > 5)
         std::printf("  compared    %7.2f (its ratio to the one-label program)\n",
-                    Median(programs[3].m_wall) / Median(programs[0].m_wall));
-    return ratio <= kTarget ? 0 : 1;
+                    Median(programs[5].m_wall) / Median(programs[0].m_wall));
+    return withinTargets ? 0 : 1;
 }
