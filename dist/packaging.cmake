@@ -3,7 +3,8 @@
 #   cd build && cpack -G DEB    ->  vorn_<version>_<arch>.deb
 #
 # The package installs under /usr; its dependencies are worked out by
-# dpkg-shlibdeps from the libraries the program links.
+# dpkg-shlibdeps from the libraries the program links, and one more that no
+# library names: a font with the Chinese and Japanese characters.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vorn)
@@ -35,6 +36,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VORN_MAKER_WEB_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The Chinese and Japanese translations need a font with their characters;
+# Qt finds it through fontconfig. Noto Sans CJK has a face for each
+# language, with that language's forms of the characters they share, and
+# it is the font the texts were shortened to fit their controls in
+# (tests/window/fit_test.cpp). No other CJK font is offered as an
+# alternative: WenQuanYi, about a twentieth of its size, draws Japanese in
+# Chinese forms, and a font of other widths could clip a text.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-noto-cjk)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Folders and files as Debian expects them, whatever the builder's umask.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -15,7 +15,7 @@ VORN_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev libqpdf-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    fonts-liberation fonts-wine locales
+    fonts-liberation fonts-wine fonts-noto-cjk locales
     poppler-utils
     xvfb xdotool libxcb1-dev
     desktop-file-utils appstream lintian dpkg-dev file
