@@ -9,7 +9,8 @@ VORN_BUILD="$VORN_ROOT/build"
 # and xdotool) and the fonts of the program need; clang and its runtime
 # libraries build the fuzzers; the tools that make and check the Debian
 # package (scripts/check-package); GNU units, which the command line's
-# benchmark races (bench/bench_process.cpp).
+# benchmark races (bench/bench_process.cpp); Qt's translation tools
+# (lrelease makes the compiled translations, lupdate collects the texts).
 VORN_PACKAGES=(
     cmake g++ ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
