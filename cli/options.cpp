@@ -134,6 +134,7 @@ std::vector<OptionSpec> MakeTable() {
               {std::string(NotationOptionName(p.m_nType))}, "--notation fixed", G::Precision, &Options::m_notation),
         //: N: the value's name in "--places N", a whole number
         Entry("places", TrNoop("Help", "N"),
+              //: %1 the default, as the window starts
               TrNoop("Help", "decimal places of scientific and fixed, 0 to 10 (%1)"),
               {std::to_string(p.m_nPlaces)}, "--places 2", G::Precision, &Options::m_places),
         Entry("separators", "on|off",
@@ -157,18 +158,22 @@ std::vector<OptionSpec> MakeTable() {
               {}, "--power-factor .85", G::Estimate, &Options::m_powerFactor),
         //: HOURS: the value's name in "--hours-per-day HOURS"
         Entry("hours-per-day", TrNoop("Help", "HOURS"),
+              //: %1 the default, as the window starts
               TrNoop("Help", "operating hours a day, at most 24 (%1)"),
               {s.m_strHrDay}, "--hours-per-day 16", G::Estimate, &Options::m_hrDay),
         //: DAYS: the value's name in "--days-per-week DAYS"
         Entry("days-per-week", TrNoop("Help", "DAYS"),
+              //: %1 the default, as the window starts
               TrNoop("Help", "operating days a week, at most 7 (%1)"),
               {s.m_strDayWk}, "--days-per-week 7", G::Estimate, &Options::m_dayWk),
         //: WEEKS: the value's name in "--weeks-per-year WEEKS"
         Entry("weeks-per-year", TrNoop("Help", "WEEKS"),
+              //: %1 the default, as the window starts
               TrNoop("Help", "operating weeks a year, at most 53 (%1)"),
               {s.m_strWkYr}, "--weeks-per-year 52", G::Estimate, &Options::m_wkYr),
         //: DOLLARS: the value's name in "--rate DOLLARS"
         Entry("rate", TrNoop("Help", "DOLLARS"),
+              //: %1 the default, as the window starts
               TrNoop("Help", "energy price in $ per kWh (%1)"),
               {s.m_strDollarKw}, "--rate .12", G::Estimate, &Options::m_rate),
         Entry("format", "text|csv|json",

@@ -182,13 +182,15 @@ std::optional<std::string> OutputOverInput(const Request& r) {
         standardInput ? os::StandardInputStamp() : os::StampOf(r.m_batch->m_path);
     if (!input.m_bRegular || !os::SameFile(input, os::StampOf(r.m_output->m_path)))
         return std::nullopt;
+    const std::string name = vorn::Quoted(r.m_output->m_strName);
+    if (standardInput)
+        //: %1 the file's name in quotes
+        return Arg(Tr("Usage", "--output: %1 is the batch's standard input; write the answer to "
+                               "another file"),
+                   {name});
     //: %1 the file's name in quotes
-    return Arg(standardInput ? Tr("Usage", "--output: %1 is the batch's standard input; write "
-                                           "the answer to another file")
-                             //: %1 the file's name in quotes
-                             : Tr("Usage", "--output: %1 is the file of --batch; write the "
-                                           "answer to another file"),
-               {vorn::Quoted(r.m_output->m_strName)});
+    return Arg(Tr("Usage", "--output: %1 is the file of --batch; write the answer to another file"),
+               {name});
 }
 
 } // namespace
