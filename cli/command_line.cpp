@@ -8,11 +8,16 @@
 
 #include "cli/exit_status.h"
 #include "export/printable_text.h"
+#include "language/translate.h"
 #include "system/standard_streams.h"
 
 namespace vorn::cli {
 
 namespace {
+
+using language::Arg;
+using language::Tr;
+using language::TrNoop;
 
 struct Option {
     std::string_view m_strShort;
@@ -114,11 +119,33 @@ std::vector<bool> ToolkitArguments(const std::vector<std::string>& args) {
     return toolkit;
 }
 
-CommandLine Bad(std::string argument, std::string problem = {}) {
+// What can be wrong with an option that is known, as CommandLine keeps it,
+// and the whole sentence that says so.
+constexpr std::string_view kTakesNoValue = "takes no value";
+constexpr std::string_view kNeedsAValue = "needs a value";
+constexpr std::string_view kGivenTwice = "is given more than once";
+constexpr std::string_view kNotWithOptions = "does not go with the calculator's options";
+
+struct ProblemSentence {
+    std::string_view m_strProblem;
+    std::string_view m_strSentence;
+};
+constexpr ProblemSentence kProblemSentences[] = {
+    //: %1 the option as typed, in quotes: 'vorn --use-settings=yes'
+    {kTakesNoValue, TrNoop("Usage", "option %1 takes no value")},
+    //: %1 the option as typed, in quotes
+    {kNeedsAValue, TrNoop("Usage", "option %1 needs a value")},
+    //: %1 the option, in quotes
+    {kGivenTwice, TrNoop("Usage", "option %1 is given more than once")},
+    //: %1 '--find-manual'; the calculator's options are --speed, --torque, ...
+    {kNotWithOptions, TrNoop("Usage", "option %1 does not go with the calculator's options")},
+};
+
+CommandLine Bad(std::string argument, std::string_view problem = {}) {
     CommandLine line;
     line.m_action = StartAction::BadArgument;
     line.m_strBadArgument = std::move(argument);
-    line.m_strProblem = std::move(problem);
+    line.m_strProblem = problem;
     return line;
 }
 
@@ -184,7 +211,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (!takesValue) {
             if (equals != std::string_view::npos) {
                 if (!misused)
-                    misused = Bad(arg, "takes no value");
+                    misused = Bad(arg, kTakesNoValue);
             } else if (named.m_pOwn) {
                 own[static_cast<std::size_t>(named.m_pOwn - kOptions)] = true;
             } else {
@@ -199,7 +226,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         else if (i + 1 < args.size())
             given.push_back(args[++i]); // whatever it looks like
         else if (!misused)
-            misused = Bad(arg, "needs a value");
+            misused = Bad(arg, kNeedsAValue);
     }
     if (unknown)
         return *unknown;
@@ -218,7 +245,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (values[k].empty())
             continue;
         if (values[k].size() > 1)
-            return Bad("--" + std::string(entry.m_strName), "is given more than once");
+            return Bad("--" + std::string(entry.m_strName), kGivenTwice);
         line.m_options.*entry.m_pValue = values[k].front();
     }
     for (std::size_t k = 0; k < std::size(kOptions); ++k) {
@@ -229,7 +256,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (AnyGiven(line.m_options)) {
         if (line.m_action == StartAction::FindManual)
-            return Bad("--find-manual", "does not go with the calculator's options");
+            return Bad("--find-manual", kNotWithOptions);
         if (line.m_action == StartAction::Window)
             line.m_action = StartAction::Calculate;
     }
@@ -237,26 +264,42 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string VersionText() {
-    return std::string("Vorn Calculator ") + VORN_VERSION + "\n";
+    //: %1 the version number; "Vorn Calculator" is a name and stays
+    return Arg(Tr("Help", "Vorn Calculator %1"), {VORN_VERSION}) + "\n";
 }
 
 std::string UsageText() {
-    return "Usage: vorn [OPTION]...\n"
-           "Solves the shaft speed, torque or power of an electric motor and estimates\n"
-           "its electrical input. Without an option, it opens the calculator window;\n"
-           "the options answer on the terminal and open no window.\n"
+    //: the first line of --help; vorn is the program and stays
+    return std::string(Tr("Help", "Usage: vorn [OPTION]...")) + "\n" +
+           //: lines of at most 79 characters (columns of a terminal)
+           std::string(Tr("Help", "Solves the shaft speed, torque or power of an electric motor "
+                                  "and estimates\nits electrical input. Without an option, it "
+                                  "opens the calculator window;\nthe options answer on the "
+                                  "terminal and open no window.")) +
+           "\n\n" + OwnOptionLine("  -h, --help", Tr("Help", "show this help and exit")) +
+           OwnOptionLine("  -v, --version", Tr("Help", "show the name and version and exit")) +
+           OwnOptionLine("      --find-manual",
+                         Tr("Help", "show where Help finds the user manual and exit")) +
+           OptionsUsage() + "\n" + std::string(Tr("Help", "Examples:")) +
            "\n"
-           "  -h, --help         show this help and exit\n"
-           "  -v, --version      show the name and version and exit\n"
-           "      --find-manual  show where Help finds the user manual and exit\n" +
-           OptionsUsage() +
-           "\n"
-           "Examples:\n"
            "  vorn --speed 1750rpm --torque 10lb-in\n"
            "  vorn --power 1hp --supply 3ph --voltage 480 --power-factor .85 --format csv\n"
            "  vorn --batch motors.csv --voltage 480 --supply 3ph --power-factor .85\n"
-           "\n"
-           "Exit status: 0 done, 1 a file or a row of a batch failed, 2 bad usage.\n";
+           "\n" +
+           //: the program's exit statuses, 0, 1 and 2, and what each means
+           std::string(Tr("Help", "Exit status: 0 done, 1 a file or a row of a batch failed, "
+                                  "2 bad usage.")) +
+           "\n";
+}
+
+std::string SeeHelp() {
+    //: ends a line about a mistake on the command line; 'vorn --help' stays
+    return std::string(Tr("Usage", "'vorn --help' lists the options"));
+}
+
+std::string UsageLine(std::string_view what) {
+    //: a mistake on the command line: %1 what is wrong, %2 where the options are listed
+    return "vorn: " + Arg(Tr("Usage", "%1; %2"), {what, SeeHelp()}) + "\n";
 }
 
 int Answer(const CommandLine& line, std::FILE* out, std::FILE* err) {
@@ -272,13 +315,20 @@ int Answer(const CommandLine& line, std::FILE* out, std::FILE* err) {
         std::string argument(1, '\'');
         argument.append(PrintableText(line.m_strBadArgument)).append(1, '\'');
         std::string what;
-        if (!line.m_strProblem.empty())
-            what = "option " + argument + " " + line.m_strProblem;
-        else if (line.m_strBadArgument.starts_with('-'))
-            what = "unknown option " + argument;
-        else
-            what = "unexpected argument " + argument;
-        os::WriteText(err, "vorn: " + what + "; " + std::string(kSeeHelp) + "\n");
+        if (!line.m_strProblem.empty()) {
+            std::string_view sentence = "option %1 %2";
+            for (const ProblemSentence& p : kProblemSentences)
+                if (p.m_strProblem == line.m_strProblem)
+                    sentence = Tr("Usage", p.m_strSentence);
+            what = Arg(sentence, {argument, line.m_strProblem});
+        } else if (line.m_strBadArgument.starts_with('-')) {
+            //: %1 the option as typed, in quotes
+            what = Arg(Tr("Usage", "unknown option %1"), {argument});
+        } else {
+            //: %1 the argument as typed, in quotes
+            what = Arg(Tr("Usage", "unexpected argument %1"), {argument});
+        }
+        os::WriteText(err, UsageLine(what));
         return kExitBadUsage;
     }
     case StartAction::Window:

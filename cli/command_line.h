@@ -86,8 +86,11 @@ std::string VersionText();
 std::string UsageText();
 
 // Where a line about a mistake points to: "vorn: unknown option '--bogus';
-// 'vorn --help' lists the options".
-inline constexpr std::string_view kSeeHelp = "'vorn --help' lists the options";
+// 'vorn --help' lists the options", in the user's language.
+std::string SeeHelp();
+// The line on standard error about a mistake on the command line: "vorn: ",
+// what is wrong, where the options are listed, and a line feed.
+std::string UsageLine(std::string_view what);
 
 // Writes the answer of Help, Version or BadArgument and gives the exit
 // status; the other actions are no answer here and write nothing (status 0).

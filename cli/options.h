@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorn::cli {
 
@@ -43,12 +44,16 @@ enum class OptionGroup { Calculation, Precision, Estimate, Output, Batch };
 
 struct OptionSpec {
     std::string_view m_strName;  // without its dashes: "speed"
-    std::string_view m_strValue; // the value's name in the usage, "" for a flag
-    std::string m_strHelp;       // what it does, one line or two
+    std::string_view m_strValue; // the value's name in the usage (English), "" for a flag
+    std::string m_strHelp;       // what it does, one line or two, in English
     std::string m_strExample;    // e.g. "--speed 1750rpm"
     OptionGroup m_nGroup;
     std::optional<std::string> Options::*m_pValue = nullptr; // for an option with a value
     bool Options::*m_pFlag = nullptr;                        // for a flag
+    // What it does as the translators see it, %1 and %2 for the arguments
+    // (units, defaults) that stay as they are in every language.
+    std::string_view m_strHelpPattern;
+    std::vector<std::string> m_helpArgs;
 };
 
 // Every calculator option, in the order of the usage.
@@ -58,7 +63,15 @@ std::span<const OptionSpec> OptionTable();
 bool AnyGiven(const Options& options);
 
 // The calculator's part of the usage: each option with what it does and an
-// example, under a heading per group.
+// example, under a heading per group, in the user's language.
 std::string OptionsUsage();
+
+// What the option does, `pattern` (its help pattern or that translated)
+// with the option's arguments filled in.
+std::string HelpText(const OptionSpec& entry, std::string_view pattern);
+
+// A line of the usage for one of the program's own options ("  -h, --help")
+// with its description beside it, in the same columns as each other.
+std::string OwnOptionLine(std::string_view option, std::string_view description);
 
 } // namespace vorn::cli

@@ -10,11 +10,15 @@
 #include "core/number_format.h"
 #include "export/text.h"
 #include "export/typed_value.h"
+#include "language/translate.h"
 #include "settings/settings.h"
 
 namespace vorn::cli {
 
 namespace {
+
+using language::Arg;
+using language::Tr;
 
 // A mistake found while checking: the line that says what it is.
 struct Mistake {
@@ -34,19 +38,27 @@ int OneOf(const char* option, const std::string& value,
     for (std::size_t i = 0; i < N; ++i)
         if (SameWord(value, words[i]))
             return static_cast<int>(i);
-    std::string accepted;
-    for (std::size_t i = 0; i < N; ++i) {
-        if (i > 0)
-            accepted += i + 1 == N ? " or " : ", ";
-        accepted += words[i];
-    }
-    throw Mistake{std::string(option) + ": " + Quoted(value) + " is not " + accepted};
+    static_assert(N == 2 || N == 3);
+    if constexpr (N == 2)
+        //: %1 the option, %2 the value as typed in quotes, %3 and %4 keywords that stay English
+        throw Mistake{Arg(Tr("Usage", "%1: %2 is not %3 or %4"),
+                          {option, Quoted(value), words[0], words[1]})};
+    else
+        //: %1 the option, %2 the value as typed in quotes, %3 to %5 keywords that stay English
+        throw Mistake{Arg(Tr("Usage", "%1: %2 is not %3, %4 or %5"),
+                          {option, Quoted(value), words[0], words[1], words[2]})};
+}
+
+// What is wrong with an option's value: "--speed: 'x' is not a number".
+std::string OptionSays(std::string_view option, std::string_view reason) {
+    //: %1 an option (--speed) or "the settings' value for --rate", %2 what is wrong
+    return Arg(Tr("Usage", "%1: %2"), {option, reason});
 }
 
 double Number(const char* option, std::string_view text) {
     const auto read = ReadNumber(text);
     if (const auto* failure = std::get_if<ReadFailure>(&read))
-        throw Mistake{std::string(option) + ": " + failure->m_strReason};
+        throw Mistake{OptionSays(option, failure->m_strReason)};
     return std::get<TypedNumber>(read).m_dValue;
 }
 
@@ -70,14 +82,15 @@ std::optional<int> WholeNumber(const std::string& text) {
 // estimate without figures.
 void NotZero(const char* option, std::string_view text) {
     if (Number(option, text) == 0.0)
-        throw Mistake{std::string(option) + ": must not be 0"};
+        //: %1 the option (--voltage) or "the settings' value for --voltage"
+        throw Mistake{Arg(Tr("Usage", "%1: must not be 0"), {option})};
 }
 
 void PowerFactorInRange(const char* option, std::string_view text) {
     NotZero(option, text);
     const double pf = ParseNumber(text);
     if (pf > 1 || pf < -1)
-        throw Mistake{std::string(option) + ": " + std::string(kPowerFactorMessage)};
+        throw Mistake{OptionSays(option, Tr("Core", kPowerFactorMessage))};
 }
 
 // A percentage above 0 and at most 100, with or without "%".
@@ -87,8 +100,10 @@ void Efficiency(const std::string& value) {
         trimmed.remove_suffix(1);
     const double e = Number("--efficiency", trimmed);
     if (!(e > 0 && e <= 100))
-        throw Mistake{"--efficiency: " + Quoted(value) +
-                      " is not a percentage above 0 and at most 100"};
+        //: %1 the value as typed, in quotes
+        throw Mistake{Arg(Tr("Usage", "--efficiency: %1 is not a percentage above 0 and at most "
+                                      "100"),
+                          {Quoted(value)})};
 }
 
 const std::optional<std::string>& QuantityOption(const Options& o, Quantity q) {
@@ -109,7 +124,7 @@ std::optional<TypedQuantity> ReadQuantityOption(const Options& o, Quantity q) {
         return std::nullopt;
     const auto read = ReadQuantity(*value, q, FirstStartUnit(q));
     if (const auto* failure = std::get_if<ReadFailure>(&read))
-        throw Mistake{"--" + std::string(QuantityName(q)) + ": " + failure->m_strReason};
+        throw Mistake{OptionSays("--" + std::string(QuantityName(q)), failure->m_strReason)};
     return std::get<TypedQuantity>(read);
 }
 
@@ -157,7 +172,8 @@ bool WithinTheDoubles(const CCalcState& s, bool withRows) {
 
 // Names a value that the settings file gave in place of the option.
 std::string Kept(std::string_view option) {
-    return "the settings' value for " + std::string(option);
+    //: stands where an option's name would in a mistake: "%1: must not be 0"; %1 the option
+    return Arg(Tr("Usage", "the settings' value for %1"), {option});
 }
 
 class Checker {
@@ -195,7 +211,7 @@ private:
         }
         if (m_o.m_output) {
             if (m_o.m_output->empty())
-                throw Mistake{"--output: no file name"};
+                throw Mistake{std::string(Tr("Usage", "--output: no file name"))};
             if (*m_o.m_output != "-")
                 m_r.m_output = FileOf(*m_o.m_output);
         }
@@ -203,7 +219,9 @@ private:
             const std::string& report = *m_o.m_report;
             if (report.size() < 4 ||
                 !SameWord(std::string_view(report).substr(report.size() - 4), ".pdf"))
-                throw Mistake{"--report: " + Quoted(*m_o.m_report) + " does not end in .pdf"};
+                //: %1 the file's name as typed, in quotes
+                throw Mistake{
+                    Arg(Tr("Usage", "--report: %1 does not end in .pdf"), {Quoted(*m_o.m_report)})};
             m_r.m_report = FileOf(*m_o.m_report);
         }
     }
@@ -217,8 +235,9 @@ private:
         if (m_o.m_places) {
             const std::optional<int> places = WholeNumber(*m_o.m_places);
             if (!places || *places < 0 || *places > 10)
-                throw Mistake{"--places: " + Quoted(*m_o.m_places) +
-                              " is not a whole number from 0 to 10"};
+                //: %1 the value as typed, in quotes
+                throw Mistake{Arg(Tr("Usage", "--places: %1 is not a whole number from 0 to 10"),
+                                  {Quoted(*m_o.m_places)})};
             p.m_nPlaces = *places;
         }
         if (m_o.m_separators) {
@@ -255,18 +274,21 @@ private:
 
     void CheckBatch() {
         if (m_o.m_report)
-            throw Mistake{"--report makes the report of one calculation, not of --batch"};
+            throw Mistake{std::string(
+                Tr("Usage", "--report makes the report of one calculation, not of --batch"))};
         if (m_o.m_title || m_o.m_notes)
-            throw Mistake{"--title and --notes belong to one calculation, not to --batch"};
+            throw Mistake{std::string(
+                Tr("Usage", "--title and --notes belong to one calculation, not to --batch"))};
         if (m_o.m_batch->empty())
-            throw Mistake{"--batch: no file name"};
+            throw Mistake{std::string(Tr("Usage", "--batch: no file name"))};
         // A quantity given for every row would turn a row's two
         // quantities into three, or change which one it solves.
         for (Quantity q : kQuantities)
             if (QuantityOption(m_o, q))
-                throw Mistake{"--" + std::string(QuantityName(q)) +
-                              " belongs to one calculation; a batch takes the speed, torque and "
-                              "power from its columns"};
+                //: %1 the option: --speed, --torque or --power
+                throw Mistake{Arg(Tr("Usage", "%1 belongs to one calculation; a batch takes the "
+                                              "speed, torque and power from its columns"),
+                                  {"--" + std::string(QuantityName(q))})};
         m_r.m_batch = FileOf(*m_o.m_batch);
 
         BatchDefaults& d = m_r.m_batchDefaults;
@@ -300,11 +322,14 @@ private:
         const auto& [speed, torque, power] = m_known;
         const int count = int{speed.has_value()} + int{torque.has_value()} + int{power.has_value()};
         if (count == 0)
-            throw Mistake{"nothing to calculate: give --speed, --torque or --power, or --batch"};
+            throw Mistake{std::string(Tr(
+                "Usage", "nothing to calculate: give --speed, --torque or --power, or --batch"))};
         if (count == 3)
-            throw Mistake{"give two of --speed, --torque and --power, not three"};
+            throw Mistake{
+                std::string(Tr("Usage", "give two of --speed, --torque and --power, not three"))};
         if (count == 1 && EstimateAsked() && !power)
-            throw Mistake{"the estimate needs --power, or two of --speed, --torque and --power"};
+            throw Mistake{std::string(Tr(
+                "Usage", "the estimate needs --power, or two of --speed, --torque and --power"))};
         if (count == 1)
             return EstimateAsked() ? CalcMode::EstimationOnly : CalcMode::UnitConversion;
         if (!power)
@@ -314,10 +339,10 @@ private:
 
     void CheckCalculation() {
         if (m_o.m_efficiency)
-            throw Mistake{"--efficiency belongs to --batch; one calculation shows all 19 "
-                          "efficiencies"};
+            throw Mistake{std::string(Tr("Usage", "--efficiency belongs to --batch; one "
+                                                  "calculation shows all 19 efficiencies"))};
         if (m_o.m_bSkipBadRows)
-            throw Mistake{"--skip-bad-rows belongs to --batch"};
+            throw Mistake{std::string(Tr("Usage", "--skip-bad-rows belongs to --batch"))};
         const CalcMode mode = Mode();
         CCalcState& s = m_r.m_state;
         const SupplyType supply = Supply();
@@ -327,19 +352,22 @@ private:
             if (m_o.m_voltage)
                 voltage = (*m_o.m_voltage);
             if (TrimBlanks(voltage).empty())
-                throw Mistake{"the estimate needs --voltage"};
+                throw Mistake{std::string(Tr("Usage", "the estimate needs --voltage"))};
             NotZero(m_o.m_voltage ? "--voltage" : Kept("--voltage").c_str(), voltage);
             if (supply == SupplyType::DC) {
                 if (m_o.m_powerFactor)
-                    throw Mistake{"--power-factor: a DC supply has the power factor 1.0; give "
-                                  "--supply 1ph or 3ph"};
+                    throw Mistake{std::string(Tr("Usage", "--power-factor: a DC supply has the "
+                                                          "power factor 1.0; give --supply 1ph or "
+                                                          "3ph"))};
             } else {
                 std::string& pf = KeptPowerFactor(s, supply);
                 if (m_o.m_powerFactor)
                     pf = (*m_o.m_powerFactor);
                 if (TrimBlanks(pf).empty())
-                    throw Mistake{"the estimate on a " + std::string(SupplyCaption(supply)) +
-                                  " supply needs --power-factor"};
+                    //: %1 the supply's name: 1 Ph AC, 3 Ph AC
+                    throw Mistake{Arg(Tr("Usage", "the estimate on a %1 supply needs "
+                                                  "--power-factor"),
+                                      {Tr("Core", SupplyCaption(supply))})};
                 PowerFactorInRange(
                     m_o.m_powerFactor ? "--power-factor" : Kept("--power-factor").c_str(), pf);
             }
@@ -381,11 +409,12 @@ private:
         // Only the kept settings of a supply that was not asked for can
         // still bring the window's message; they are not this answer's.
         if (!messages->empty() && m_r.m_calculation.m_bEstimate)
-            throw Mistake{messages->front()};
+            throw Mistake{std::string(Tr("Core", messages->front()))};
         // The rows are shown with the estimate, and in the CSV file always.
         if (!WithinTheDoubles(typed,
                               m_r.m_calculation.m_bEstimate || m_r.m_nFormat == OutputFormat::Csv))
-            throw Mistake{"the answer is beyond the range of numbers; give smaller values"};
+            throw Mistake{std::string(
+                Tr("Usage", "the answer is beyond the range of numbers; give smaller values"))};
         s = std::move(typed);
     }
 

@@ -9,6 +9,7 @@
 #include "export/calculation_output.h"
 #include "export/printable_text.h"
 #include "export/text.h"
+#include "language/translate.h"
 #include "settings/settings_path.h"
 #include "system/atomic_file.h"
 #include "system/error_text.h"
@@ -17,6 +18,9 @@
 namespace vorn::cli {
 
 namespace {
+
+using language::Arg;
+using language::Tr;
 
 // The answer to standard output: moved, not copied, when it is the whole
 // of it (a batch's table runs to megabytes).
@@ -35,11 +39,12 @@ void Say(Streams& io, const std::string& line) {
 
 // The answer of a run that failed: the --output file stays as it was, and
 // the answer goes to standard output instead.
+// `sentence` says so, with %1 for the file's name.
 void DeliverBeside(const std::optional<NamedFile>& file, std::string text, Streams& io,
-                   std::string_view why = {}) {
+                   std::string_view sentence) {
     Out(io, std::move(text));
     if (file)
-        Say(io, vorn::Quoted(file->m_strName) + " is left as it was" + std::string(why));
+        Say(io, Arg(sentence, {vorn::Quoted(file->m_strName)}));
 }
 
 // The text to the named file, replaced whole, or to standard output.
@@ -52,14 +57,18 @@ bool Deliver(const std::optional<NamedFile>& file, std::string text, Streams& io
     if (os::WriteFileAtomically(file->m_path, text, &error))
         return true;
     // The system's own words for what went wrong (errno's, or Windows').
-    Say(io, "cannot write " + vorn::Quoted(file->m_strName) + ": " + os::ErrorText(error));
+    //: %1 the file's name in quotes, %2 the system's words for the error
+    Say(io, Arg(Tr("Files", "cannot write %1: %2"),
+                {vorn::Quoted(file->m_strName), os::ErrorText(error)}));
     return false;
 }
 
 std::optional<os::FileBytes> ReadBatchFile(const NamedFile& file, Streams& io) {
     os::FileBytes bytes;
     if (const std::error_code error = os::ReadWholeFile(file.m_path, bytes)) {
-        Say(io, "cannot read " + vorn::Quoted(file.m_strName) + ": " + os::ErrorText(error));
+        //: %1 the file's name in quotes, %2 the system's words for the error
+        Say(io, Arg(Tr("Files", "cannot read %1: %2"),
+                    {vorn::Quoted(file.m_strName), os::ErrorText(error)}));
         return std::nullopt;
     }
     return bytes;
@@ -69,13 +78,18 @@ std::optional<os::FileBytes> ReadBatchFile(const NamedFile& file, Streams& io) {
 bool WriteReport(const Request& r, Streams& io) {
     const std::string& name = r.m_report->m_strName;
     if (!io.m_drawReport) {
-        Say(io, "cannot make the report " + vorn::Quoted(name) + " without graphics");
+        //: %1 the PDF file's name in quotes
+        Say(io,
+            Arg(Tr("Files", "cannot make the report %1 without graphics"), {vorn::Quoted(name)}));
         return false;
     }
     DrawnReport drawn = io.m_drawReport(r.m_state, r.m_calculation.m_bEstimate);
     if (!drawn.m_pdf) {
-        Say(io, "cannot make the report " + vorn::Quoted(name) + ": " +
-                    (drawn.m_strProblem.empty() ? "no PDF" : drawn.m_strProblem));
+        //: %1 the PDF file's name in quotes, %2 what went wrong
+        Say(io, Arg(Tr("Files", "cannot make the report %1: %2"),
+                    {vorn::Quoted(name), drawn.m_strProblem.empty()
+                                             ? Tr("Files", "no PDF")
+                                             : std::string_view(drawn.m_strProblem)}));
         return false;
     }
     return Deliver(r.m_report, std::move(*drawn.m_pdf), io);
@@ -101,7 +115,8 @@ int RunCalculation(const Request& r, Streams& io) {
         break;
     }
     if (status != 0)
-        DeliverBeside(r.m_output, std::move(answer), io);
+        //: %1 the --output file's name in quotes
+        DeliverBeside(r.m_output, std::move(answer), io, Tr("Files", "%1 is left as it was"));
     else if (!Deliver(r.m_output, std::move(answer), io))
         status = kExitFailed;
     return status;
@@ -110,7 +125,9 @@ int RunCalculation(const Request& r, Streams& io) {
 int RunBatchRequest(const Request& r, Streams& io) {
     const NamedFile& file = *r.m_batch;
     const bool standardInput = IsStandardStream(file);
-    const std::string name = standardInput ? "standard input" : file.m_strName;
+    //: names the batch's input in its errors: "standard input: line 3: ..."
+    const std::string name =
+        standardInput ? std::string(Tr("Files", "standard input")) : file.m_strName;
     std::optional<os::FileBytes> bytes;
     std::optional<std::string> input;
     std::string_view text;
@@ -123,7 +140,7 @@ int RunBatchRequest(const Request& r, Streams& io) {
         if (io.m_readInput)
             input = io.m_readInput();
         if (!input) {
-            Say(io, "cannot read standard input");
+            Say(io, std::string(Tr("Files", "cannot read standard input")));
             return kExitFailed;
         }
         text = *input;
@@ -136,15 +153,18 @@ int RunBatchRequest(const Request& r, Streams& io) {
         sink = io.m_writeOut;
     BatchResult result = RunBatch(text, r.m_batchDefaults, r.m_nFormat, sink);
     if (!result.m_strFileError.empty()) {
-        Say(io, name + ": " + result.m_strFileError);
+        //: %1 the batch file's name (or "standard input"), %2 what is wrong with it
+        Say(io, Arg(Tr("Files", "%1: %2"), {name, result.m_strFileError}));
         return kExitFailed;
     }
     // "motors.csv: line 3: ...", as the file's own errors.
     for (const std::string& error : result.m_errors)
-        Say(io, name + ": " + error);
+        Say(io, Arg(Tr("Files", "%1: %2"), {name, error}));
     if (!result.m_errors.empty() && !r.m_bSkipBadRows) {
         DeliverBeside(r.m_output, std::move(result.m_strOutput), io,
-                      "; --skip-bad-rows writes the good rows to it");
+                      //: %1 the --output file's name in quotes
+                      Tr("Files", "%1 is left as it was; --skip-bad-rows writes the good rows "
+                                  "to it"));
         return kExitFailed;
     }
     const bool delivered = Deliver(r.m_output, std::move(result.m_strOutput), io);
@@ -162,9 +182,15 @@ std::optional<std::string> OutputOverInput(const Request& r) {
         standardInput ? os::StandardInputStamp() : os::StampOf(r.m_batch->m_path);
     if (!input.m_bRegular || !os::SameFile(input, os::StampOf(r.m_output->m_path)))
         return std::nullopt;
-    return "--output: " + vorn::Quoted(r.m_output->m_strName) +
-           (standardInput ? " is the batch's standard input" : " is the file of --batch") +
-           "; write the answer to another file";
+    const std::string name = vorn::Quoted(r.m_output->m_strName);
+    if (standardInput)
+        //: %1 the file's name in quotes
+        return Arg(Tr("Usage", "--output: %1 is the batch's standard input; write the answer to "
+                               "another file"),
+                   {name});
+    //: %1 the file's name in quotes
+    return Arg(Tr("Usage", "--output: %1 is the file of --batch; write the answer to another file"),
+               {name});
 }
 
 } // namespace

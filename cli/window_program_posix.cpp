@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "cli/exit_status.h"
+#include "language/translate.h"
 #include "system/error_text.h"
 #include "system/standard_streams.h"
 
@@ -48,8 +49,13 @@ int HandOverToWindow(int, char* argv[]) {
         execv(program.c_str(), argv);
         error = errno;
     }
-    const std::string line = "vorn: cannot start the window program " VORN_WINDOW_PROGRAM ": " +
-                             os::ErrorText(std::error_code(error, std::generic_category())) + "\n";
+    //: %1 the window program's name, %2 the system's words for the error
+    const std::string line =
+        "vorn: " +
+        language::Arg(
+            language::Tr("Start", "cannot start the window program %1: %2"),
+            {VORN_WINDOW_PROGRAM, os::ErrorText(std::error_code(error, std::generic_category()))}) +
+        "\n";
     os::WriteText(stderr, line);
     return kExitFailed;
 }

@@ -25,6 +25,7 @@
 #include <windows.h>
 
 #include "cli/exit_status.h"
+#include "language/translate.h"
 
 namespace vorn::cli {
 
@@ -73,11 +74,14 @@ std::wstring ModulePath() {
     }
 }
 
-// One line on standard error, in UTF-8 as every answer of the program.
-void Report(const wchar_t* what, DWORD error) {
+// One line on standard error, in UTF-8 as every answer of the program:
+// `sentence` with %1 for `what` and %2 for the system's words for the error.
+void Report(std::string_view sentence, const std::string& what, DWORD error) {
     const std::string line =
-        "vorn: " + os::Utf8(what) + ": " +
-        os::ErrorText(std::error_code(static_cast<int>(error), std::system_category())) + "\n";
+        "vorn: " +
+        language::Arg(sentence, {what, os::ErrorText(std::error_code(static_cast<int>(error),
+                                                                     std::system_category()))}) +
+        "\n";
     os::WriteText(stderr, line);
 }
 
@@ -90,7 +94,8 @@ int HandOverToWindow(int, char*[]) {
     const std::size_t slash = program.find_last_of(L"\\/");
     if (program.empty() || dot == std::wstring::npos ||
         (slash != std::wstring::npos && dot < slash)) {
-        Report(L"cannot find where vorn.com lies", ::GetLastError());
+        //: %2 the system's words for the error
+        Report(language::Tr("Start", "cannot find where vorn.com lies: %2"), {}, ::GetLastError());
         return kExitFailed;
     }
     program.replace(dot, std::wstring::npos, L".exe");
@@ -118,7 +123,9 @@ int HandOverToWindow(int, char*[]) {
     PROCESS_INFORMATION child{};
     if (!::CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                           &startup, &child)) {
-        Report(program.c_str(), ::GetLastError());
+        //: the window program that cannot be started: %1 its path, %2 the system's words for the
+        //: error
+        Report(language::Tr("Start", "%1: %2"), os::Utf8(program.c_str()), ::GetLastError());
         if (release)
             ::CloseHandle(release);
         return kExitFailed;

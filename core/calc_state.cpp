@@ -2,14 +2,22 @@
 
 #include <utility>
 
+#include "language/mark.h"
+
 namespace vorn {
 
+using language::TrNoop;
+
+// The captions are the window's radio buttons, "&" before the mnemonic.
 const std::array<ModeInfo, 5> kModeTable = {{
-    {1124, "&Speed and Torque"},
-    {1123, "Sp&eed and Power"},
-    {1122, "&Torque and Power"},
-    {1125, "&Unit Conversion Only"},
-    {1126, "Estimation Only"},
+    //: a mode: two of speed, torque and power known, the third solved
+    {1124, TrNoop("Core", "&Speed and Torque"), TrNoop("Core", "Speed and Torque")},
+    {1123, TrNoop("Core", "Sp&eed and Power"), TrNoop("Core", "Speed and Power")},
+    {1122, TrNoop("Core", "&Torque and Power"), TrNoop("Core", "Torque and Power")},
+    //: a mode: one quantity converted into every unit, no estimate
+    {1125, TrNoop("Core", "&Unit Conversion Only"), TrNoop("Core", "Unit Conversion Only")},
+    //: a mode: the electrical input estimated from the power alone
+    {1126, TrNoop("Core", "Estimation Only"), TrNoop("Core", "Estimation Only")},
 }};
 
 bool IsValid(CalcMode mode) {
@@ -39,11 +47,7 @@ double SolvePower(double speed, double torque, SpeedUnit speedUnit, TorqueUnit t
 std::string ModeName(CalcMode mode) {
     if (!IsValid(mode))
         return {};
-    std::string name;
-    for (char c : kModeTable[static_cast<std::size_t>(mode)].m_strCaption)
-        if (c != '&')
-            name += c;
-    return name;
+    return std::string(kModeTable[static_cast<std::size_t>(mode)].m_strName);
 }
 
 CCalcState::CCalcState(NotifyUser notify) : m_notify(std::move(notify)) {

@@ -34,9 +34,13 @@ enum class CalcField : int { Speed = 0, Torque = 1, Power = 2 };
 
 bool IsValid(CalcMode mode);
 
+// Both texts are marked for translation in the context "Core" and stay
+// English here; the window and the exports translate them where they show
+// them.
 struct ModeInfo {
     int m_nButtonId;
-    std::string_view m_strCaption;
+    std::string_view m_strCaption; // with its mnemonic: "&Speed and Torque"
+    std::string_view m_strName;    // as words: "Speed and Torque"
 };
 extern const std::array<ModeInfo, 5> kModeTable;
 

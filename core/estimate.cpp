@@ -1,13 +1,19 @@
 #include "core/estimate.h"
 
 #include "core/number_format.h"
+#include "language/mark.h"
 
 namespace vorn {
 
+using language::TrNoop;
+
 const std::array<SupplyInfo, 3> kSupplyTable = {{
-    {1056, "DC"},
-    {1054, "1 Ph AC"},
-    {1055, "3 Ph AC"},
+    //: a supply: direct current
+    {1056, TrNoop("Core", "DC")},
+    //: a supply: single-phase alternating current
+    {1054, TrNoop("Core", "1 Ph AC")},
+    //: a supply: three-phase alternating current
+    {1055, TrNoop("Core", "3 Ph AC")},
 }};
 
 bool IsValid(SupplyType supply) {
@@ -51,15 +57,26 @@ std::string_view EfficiencyText(int row) {
 std::string_view ScheduleErrorText(int error, int row) {
     if (error < HrDayError || error > WkYrError || row < 0 || row >= 9)
         return kNoValue;
-    constexpr std::string_view what[] = {"Hr/Day", "Day/Wk", "Wk/Yr"};
+    // Spelt down the cost column of the list, one word a row.
+    constexpr std::string_view what[] = {
+        //: hours a day, in a row of the estimate list's cost column (about 12 characters)
+        TrNoop("Core", "Hr/Day"),
+        //: days a week, in a row of the estimate list's cost column (about 12 characters)
+        TrNoop("Core", "Day/Wk"),
+        //: weeks a year, in a row of the estimate list's cost column (about 12 characters)
+        TrNoop("Core", "Wk/Yr"),
+    };
     constexpr std::string_view limit[] = {"24", "7", "53"};
     switch (row) {
     case 1:
-        return "**ERROR**";
+        //: in a row of the estimate list's cost column (about 12 characters)
+        return TrNoop("Core", "**ERROR**");
     case 3:
         return what[error - 1];
     case 5:
-        return "Greater Than";
+        //: in a row of the estimate list's cost column, between "Hr/Day" and "24" (about 12
+        //: characters)
+        return TrNoop("Core", "Greater Than");
     case 7:
         return limit[error - 1];
     default:

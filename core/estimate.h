@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "language/mark.h"
+
 namespace vorn {
 
 enum class SupplyType : int { DC = 0, SinglePhase = 1, ThreePhase = 2 };
@@ -16,7 +18,7 @@ bool IsValid(SupplyType supply);
 
 struct SupplyInfo {
     int m_nButtonId;
-    std::string_view m_strCaption;
+    std::string_view m_strCaption; // English, marked in the context "Core"
 };
 extern const std::array<SupplyInfo, 3> kSupplyTable;
 
@@ -29,7 +31,9 @@ inline constexpr double kMaxDayWk = 7.0;
 inline constexpr double kMaxWkYr = 53.0;
 
 inline constexpr std::string_view kNoValue = "---";
-inline constexpr std::string_view kPowerFactorMessage = "Power Factor can not be larger than 1.0";
+//: a message box when a power factor above 1 is typed
+inline constexpr std::string_view kPowerFactorMessage =
+    language::TrNoop("Core", "Power Factor can not be larger than 1.0");
 inline constexpr std::string_view kDCPowerFactor = "1.0";
 
 // Which schedule limit is exceeded.

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "language/mark.h"
+
 namespace vorn {
 
 enum class PrecisionType : int { Auto = 0, Scientific = 1, Fixed = 2 };
@@ -30,9 +32,13 @@ struct PrecisionSettings {
 inline constexpr int kMaxPlaces = 99;
 
 // Texts for values outside the finite doubles.
-inline constexpr std::string_view kTextInfinite = "Infinity";
-inline constexpr std::string_view kTextNegInfinite = "-Infinity";
-inline constexpr std::string_view kTextUndefined = "Undefined";
+// English, marked in the context "Core"; shown translated.
+//: a value beyond the largest number, shown in a field
+inline constexpr std::string_view kTextInfinite = language::TrNoop("Core", "Infinity");
+//: a value below the smallest number, shown in a field
+inline constexpr std::string_view kTextNegInfinite = language::TrNoop("Core", "-Infinity");
+//: a value that is no number (zero divided by zero), shown in a field
+inline constexpr std::string_view kTextUndefined = language::TrNoop("Core", "Undefined");
 
 // The value's text under the given notation, places and separator flag.
 // A notation outside the enumeration is taken as Auto; places are clamped

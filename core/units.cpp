@@ -1,28 +1,44 @@
 #include "core/units.h"
 
+#include "language/mark.h"
+
 namespace vorn {
 
+using language::TrNoop;
+
+// The names in words are the tooltips of the unit buttons, marked in the
+// context "Units"; the symbols are the same in every language.
+
 const std::array<UnitInfo, kSpeedUnits> kSpeedUnitTable = {{
-    {1032, "&rpm", 1035, "(rpm)", "rpm:  ", "revolutions per minute", 1.0},
-    {1033, "r&ad/s", 1036, "(rad/s)", "rad/s:  ", "radians per second", 0.10471975511965977},
+    {1032, "&rpm", 1035, "(rpm)", "rpm:  ", TrNoop("Units", "revolutions per minute"), 1.0},
+    {1033, "r&ad/s", 1036, "(rad/s)", "rad/s:  ", TrNoop("Units", "radians per second"),
+     0.10471975511965977},
 }};
 
 const std::array<UnitInfo, kTorqueUnits> kTorqueUnitTable = {{
-    {1018, "&oz-in", 1023, "(oz-in)", "oz-in:  ", "ounce(force)-inch", 0.005208333333333333},
-    {1019, "&lb-in", 1024, "(lb-in)", "lb-in:  ", "pound(force)-inch", 0.08333333333333333},
-    {1020, "l&b-ft", 1025, "(lb-ft)", "lb-ft:  ", "pound(force)-foot", 1.0},
-    {1039, "&g-cm", 1040, "(g-cm)", "g-cm:  ", "gram(force)-centimeter", 7.233013851219208e-05},
-    {1041, "kg-cm", 1042, "(kg-cm)", "kg-cm:  ", "kilogram(force)-centimeter", 0.07233013851219208},
-    {1037, "d&yn-cm", 1038, "(dyn-cm)", "dyn-cm:  ", "dyne-centimeter", 7.375621492782152e-08},
-    {1047, "mN-m", 1048, "(mN-m)", "mN-m:  ", "milli newton-meter", 0.0007375621492782152},
-    {1021, "&N-cm", 1026, "(N-cm)", "N-cm:  ", "newton-centimeter", 0.007375621492782152},
-    {1022, "N-&m", 1027, "(N-m)", "N-m:  ", "newton-meter", 0.7375621492782152},
+    {1018, "&oz-in", 1023, "(oz-in)", "oz-in:  ", TrNoop("Units", "ounce(force)-inch"),
+     0.005208333333333333},
+    {1019, "&lb-in", 1024, "(lb-in)", "lb-in:  ", TrNoop("Units", "pound(force)-inch"),
+     0.08333333333333333},
+    {1020, "l&b-ft", 1025, "(lb-ft)", "lb-ft:  ", TrNoop("Units", "pound(force)-foot"), 1.0},
+    {1039, "&g-cm", 1040, "(g-cm)", "g-cm:  ", TrNoop("Units", "gram(force)-centimeter"),
+     7.233013851219208e-05},
+    {1041, "kg-cm", 1042, "(kg-cm)", "kg-cm:  ", TrNoop("Units", "kilogram(force)-centimeter"),
+     0.07233013851219208},
+    {1037, "d&yn-cm", 1038, "(dyn-cm)", "dyn-cm:  ", TrNoop("Units", "dyne-centimeter"),
+     7.375621492782152e-08},
+    {1047, "mN-m", 1048, "(mN-m)", "mN-m:  ", TrNoop("Units", "milli newton-meter"),
+     0.0007375621492782152},
+    {1021, "&N-cm", 1026, "(N-cm)", "N-cm:  ", TrNoop("Units", "newton-centimeter"),
+     0.007375621492782152},
+    {1022, "N-&m", 1027, "(N-m)", "N-m:  ", TrNoop("Units", "newton-meter"), 0.7375621492782152},
 }};
 
 const std::array<UnitInfo, kPowerUnits> kPowerUnitTable = {{
-    {1028, "&W", 1030, "(W)", "W:  ", "watts", 1.0},
-    {1044, "&kW", 1045, "(kW)", "kW:  ", "kilowatts", 1000.0},
-    {1029, "&hp", 1031, "(hp)", "hp:  ", "horsepower(international)", 745.6998715822702},
+    {1028, "&W", 1030, "(W)", "W:  ", TrNoop("Units", "watts"), 1.0},
+    {1044, "&kW", 1045, "(kW)", "kW:  ", TrNoop("Units", "kilowatts"), 1000.0},
+    {1029, "&hp", 1031, "(hp)", "hp:  ", TrNoop("Units", "horsepower(international)"),
+     745.6998715822702},
 }};
 
 namespace {

@@ -8,12 +8,22 @@
 #include "export/batch_table.h"
 #include "export/csv_reader.h"
 #include "export/utf8.h"
+#include "language/translate.h"
 
 namespace vorn {
 
 using namespace batch;
 
 namespace {
+
+using language::Arg;
+using language::Tr;
+
+// An error of one line of the file, in one sentence.
+std::string LineError(int line, std::string_view error) {
+    //: %1 the line's number in the file, %2 what is wrong on it
+    return Arg(Tr("Batch", "line %1: %2"), {std::to_string(line), error});
+}
 
 // The line, from 1, that the byte at `at` is on.
 int LineAt(std::string_view text, std::size_t at) {
@@ -28,19 +38,21 @@ int LineAt(std::string_view text, std::size_t at) {
 // workbook, text in another encoding), or nothing: any of its cells would
 // be read as nonsense.
 std::optional<std::string> NotText(std::string_view csv) {
-    constexpr std::string_view advice = "; save it as \"CSV UTF-8\" and try again";
     std::string_view what;
     std::size_t at = csv.find('\0');
     if (at != std::string_view::npos) {
-        what = "NUL bytes";
+        //: "CSV UTF-8" is the name of the spreadsheet's file type and stays
+        what = Tr("Batch", "not a CSV text file: it holds NUL bytes; save it as \"CSV UTF-8\" "
+                           "and try again");
     } else {
         at = FirstNonUtf8(csv);
-        what = "bytes that are not UTF-8";
+        //: "CSV UTF-8" is the name of the spreadsheet's file type and stays
+        what = Tr("Batch", "not a CSV text file: it holds bytes that are not UTF-8; save it as "
+                           "\"CSV UTF-8\" and try again");
     }
     if (at == std::string_view::npos)
         return std::nullopt;
-    return "line " + std::to_string(LineAt(csv, at)) + ": not a CSV text file: it holds " +
-           std::string(what) + std::string(advice);
+    return LineError(LineAt(csv, at), what);
 }
 
 } // namespace
@@ -58,8 +70,9 @@ BatchResult RunBatch(std::string_view csv, const BatchDefaults& defaults, Output
     // Excel's "Unicode Text" and other UTF-16 files: every other byte is a
     // NUL, and no cell could be read.
     if (csv.starts_with("\xFF\xFE") || csv.starts_with("\xFE\xFF")) {
-        result.m_strFileError =
-            "the file is UTF-16 text; save it as \"CSV UTF-8\" (or \"CSV\") and try again";
+        //: "CSV UTF-8" and "CSV" are the names of the spreadsheet's file types and stay
+        result.m_strFileError = Tr("Batch", "the file is UTF-16 text; save it as \"CSV UTF-8\" "
+                                            "(or \"CSV\") and try again");
         return result;
     }
     // A spreadsheet that writes the decimal comma separates by ';'.
@@ -71,18 +84,18 @@ BatchResult RunBatch(std::string_view csv, const BatchDefaults& defaults, Output
     CsvReader reader(csv, separator);
     CsvReader::Record record;
     if (!reader.Next(record)) {
+        //: %1 the names of the columns, which stay English: name, speed, torque, ...
         result.m_strFileError =
-            "no heading: the first line names the columns (" + ColumnList() + ")";
+            Arg(Tr("Batch", "no heading: the first line names the columns (%1)"), {ColumnList()});
         return result;
     }
     if (!record.m_strError.empty()) {
-        result.m_strFileError = "line " + std::to_string(record.m_nLine) + ": " + record.m_strError;
+        result.m_strFileError = LineError(record.m_nLine, record.m_strError);
         return result;
     }
     auto heading = ReadHeading(record.m_fields);
     if (const auto* failure = std::get_if<ReadFailure>(&heading)) {
-        result.m_strFileError =
-            "line " + std::to_string(record.m_nLine) + ": " + failure->m_strReason;
+        result.m_strFileError = LineError(record.m_nLine, failure->m_strReason);
         return result;
     }
     MotorReader motors(std::get<Heading>(heading), defaults, separator == ';');
@@ -98,22 +111,20 @@ BatchResult RunBatch(std::string_view csv, const BatchDefaults& defaults, Output
     Totals totals;
     while (reader.Next(record)) {
         if (!record.m_strError.empty()) {
-            result.m_errors.push_back("line " + std::to_string(record.m_nLine) + ": " +
-                                      record.m_strError);
+            result.m_errors.push_back(LineError(record.m_nLine, record.m_strError));
             continue;
         }
         auto motor = motors.Read(record.m_fields);
         if (const auto* failure = std::get_if<ReadFailure>(&motor)) {
-            result.m_errors.push_back("line " + std::to_string(record.m_nLine) + ": " +
-                                      failure->m_strReason);
+            result.m_errors.push_back(LineError(record.m_nLine, failure->m_strReason));
             continue;
         }
         Motor& m = std::get<Motor>(motor);
         m.m_nLine = record.m_nLine;
         if (!totals.Add(m)) {
-            result.m_errors.push_back("line " + std::to_string(record.m_nLine) +
-                                      ": the totals with this motor are beyond the range of "
-                                      "numbers");
+            result.m_errors.push_back(LineError(
+                record.m_nLine,
+                Tr("Batch", "the totals with this motor are beyond the range of numbers")));
             continue;
         }
         if (csvOut)

@@ -1,8 +1,32 @@
 #include "export/batch_heading.h"
 
 #include "export/text.h"
+#include "language/translate.h"
 
 namespace vorn::batch {
+
+using language::Arg;
+using language::Tr;
+
+namespace {
+
+// A heading's unit that the quantity has not: one sentence per quantity.
+std::string_view NoUnitOf(Quantity quantity) {
+    switch (quantity) {
+    case Quantity::Speed:
+        //: %1 the heading's cell in quotes, %2 the speed's unit symbols
+        return Tr("Batch", "the heading %1 names no speed unit (%2)");
+    case Quantity::Torque:
+        //: %1 the heading's cell in quotes, %2 the torque's unit symbols
+        return Tr("Batch", "the heading %1 names no torque unit (%2)");
+    case Quantity::Power:
+        break;
+    }
+    //: %1 the heading's cell in quotes, %2 the power's unit symbols
+    return Tr("Batch", "the heading %1 names no power unit (%2)");
+}
+
+} // namespace
 
 std::string ColumnList() {
     std::string list;
@@ -36,11 +60,14 @@ std::variant<Heading, ReadFailure> ReadHeading(const std::vector<std::string_vie
             if (s.m_strName == name)
                 entry = &s;
         if (!entry)
-            return ReadFailure{"unknown column " + Quoted(cells[i]) + "; the columns are " +
-                               ColumnList()};
+            //: %1 the heading's cell in quotes, %2 the names of the columns, which stay English
+            return ReadFailure{Arg(Tr("Batch", "unknown column %1; the columns are %2"),
+                                   {Quoted(cells[i]), ColumnList()})};
         int& position = heading.m_position[Index(entry->m_nColumn)];
         if (position >= 0)
-            return ReadFailure{"the column " + Quoted(entry->m_strName) + " is there twice"};
+            //: %1 a column's name in quotes
+            return ReadFailure{
+                Arg(Tr("Batch", "the column %1 is there twice"), {Quoted(entry->m_strName)})};
         position = static_cast<int>(i);
         if (unit.empty())
             continue;
@@ -49,14 +76,16 @@ std::variant<Heading, ReadFailure> ReadHeading(const std::vector<std::string_vie
             const auto quantity = static_cast<Quantity>(q);
             heading.m_nUnit[static_cast<std::size_t>(q)] = FindUnit(quantity, unit);
             if (heading.m_nUnit[static_cast<std::size_t>(q)] < 0)
-                return ReadFailure{"the heading " + Quoted(cells[i]) + " names no " +
-                                   std::string(QuantityName(quantity)) + " unit (" +
-                                   UnitList(quantity) + ")"};
+                return ReadFailure{Arg(NoUnitOf(quantity), {Quoted(cells[i]), UnitList(quantity)})};
         } else if (!SameWord(unit, entry->m_strUnit)) { // "voltage (v)" as "voltage (V)"
-            return ReadFailure{"the heading " + Quoted(cells[i]) + " names a unit " +
-                               (entry->m_strUnit.empty()
-                                    ? std::string("where none belongs")
-                                    : "other than " + Quoted(entry->m_strUnit))};
+            if (entry->m_strUnit.empty())
+                //: %1 the heading's cell in quotes
+                return ReadFailure{
+                    Arg(Tr("Batch", "the heading %1 names a unit where none belongs"),
+                        {Quoted(cells[i])})};
+            //: %1 the heading's cell in quotes, %2 the column's unit symbol in quotes
+            return ReadFailure{Arg(Tr("Batch", "the heading %1 names a unit other than %2"),
+                                   {Quoted(cells[i]), Quoted(entry->m_strUnit)})};
         }
     }
     return heading;
@@ -81,19 +110,26 @@ std::variant<std::string, ReadFailure> WithDecimalPoint(std::string_view cell) {
     }
     if (separators == 0)
         return std::string(cell);
-    const auto advice = "; write the number without a thousands separator";
     if (comma && point)
-        return ReadFailure{Quoted(cell) + " has both '.' and ','" + advice};
+        //: %1 the cell in quotes; '.' and ',' stay
+        return ReadFailure{Arg(Tr("Batch", "%1 has both '.' and ','; write the number without a "
+                                           "thousands separator"),
+                               {Quoted(cell)})};
     if (separators > 1)
-        return ReadFailure{Quoted(cell) +
-                           " has thousands separators; write the number without them"};
+        //: %1 the cell in quotes
+        return ReadFailure{Arg(Tr("Batch", "%1 has thousands separators; write the number without "
+                                           "them"),
+                               {Quoted(cell)})};
     const std::string_view whole = cell.substr(digitsFrom, at - digitsFrom);
     const std::string_view part = cell.substr(at + 1, end - at - 1);
     // One to three digits, not a lone 0, then three: a thousands group, or
     // a decimal with three places.
     if (part.size() == 3 && !whole.empty() && whole.size() <= 3 && whole != "0")
-        return ReadFailure{Quoted(cell) + " could be " + std::string(whole) + std::string(part) +
-                           " or " + std::string(whole) + "." + std::string(part) + advice};
+        //: %1 the cell in quotes ("1,500"), %2 and %3 the two numbers it could be (1500, 1.500)
+        return ReadFailure{Arg(Tr("Batch", "%1 could be %2 or %3; write the number without a "
+                                           "thousands separator"),
+                               {Quoted(cell), std::string(whole) + std::string(part),
+                                std::string(whole) + "." + std::string(part)})};
     std::string text(cell);
     text[at] = '.';
     return text;

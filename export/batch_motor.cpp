@@ -7,10 +7,14 @@
 #include "export/calculation_output.h"
 #include "export/estimate_table.h"
 #include "export/text.h"
+#include "language/translate.h"
 
 namespace vorn::batch {
 
 namespace {
+
+using language::Arg;
+using language::Tr;
 
 std::optional<SupplyType> FindSupply(std::string_view text) {
     for (int i = 0; i < static_cast<int>(kSupplyTable.size()); ++i) {
@@ -32,7 +36,8 @@ bool WithinTheDoubles(const Motor& m) {
 }
 
 std::string Named(Column c, const ReadFailure& failure) {
-    return std::string(ColumnName(c)) + ": " + failure.m_strReason;
+    //: %1 a column's name as the file's heading has it (voltage, power_factor), %2 what is wrong
+    return Arg(Tr("Batch", "%1: %2"), {ColumnName(c), failure.m_strReason});
 }
 
 // A number of the supply: the row's cell, or else the option, or else
@@ -45,12 +50,13 @@ struct SupplyNumber {
     bool m_bKept = false; // the settings' text
 
     std::string Failure(std::string_view reason) const {
-        std::string line(ColumnName(m_nColumn));
-        if (m_bKept)
-            line.append(" (the settings' value for ")
-                .append(kSupplyTable[static_cast<std::size_t>(m_nSupply)].m_strCaption)
-                .append(")");
-        return line.append(": ").append(reason);
+        if (!m_bKept)
+            return Arg(Tr("Batch", "%1: %2"), {ColumnName(m_nColumn), reason});
+        //: %1 a column's name (voltage, power_factor), %2 a supply (1 Ph AC), %3 what is wrong
+        return Arg(Tr("Batch", "%1 (the settings' value for %2): %3"),
+                   {ColumnName(m_nColumn),
+                    Tr("Core", kSupplyTable[static_cast<std::size_t>(m_nSupply)].m_strCaption),
+                    reason});
     }
 };
 
@@ -90,7 +96,7 @@ std::variant<Motor, ReadFailure> MotorReader::Read(const std::vector<std::string
     m_cells = &cells;
     for (std::size_t i = m_heading.m_nWidth; i < cells.size(); ++i)
         if (!TrimBlanks(cells[i]).empty())
-            return ReadFailure{"more cells than the heading has columns"};
+            return ReadFailure{std::string(Tr("Batch", "more cells than the heading has columns"))};
     if (m_bDecimalComma) {
         m_pointCells = cells;
         std::size_t rewritten = 0;
@@ -115,7 +121,8 @@ std::variant<Motor, ReadFailure> MotorReader::Read(const std::vector<std::string
     if (const auto failure = ReadElectrical(motor))
         return *failure;
     if (!WithinTheDoubles(motor))
-        return ReadFailure{"its figures are beyond the range of numbers"};
+        //: a row's motor gives figures too large for the program
+        return ReadFailure{std::string(Tr("Batch", "its figures are beyond the range of numbers"))};
     if (const int name = m_heading.m_position[Index(Column::Name)];
         name >= 0 && static_cast<std::size_t>(name) < cells.size())
         motor.m_strName = TrimBlanks(cells[static_cast<std::size_t>(name)]);
@@ -139,11 +146,13 @@ std::optional<ReadFailure> MotorReader::ReadMechanical(Motor& motor) {
     }
     const auto& [speed, torque, power] = known;
     if (count == 3)
-        return ReadFailure{"give two of speed, torque and power, not three"};
+        return ReadFailure{
+            std::string(Tr("Batch", "give two of speed, torque and power, not three"))};
     if (count == 0)
-        return ReadFailure{"no speed, torque or power"};
+        return ReadFailure{std::string(Tr("Batch", "no speed, torque or power"))};
     if (count == 1 && !power)
-        return ReadFailure{"the estimate needs the power, or two of speed, torque and power"};
+        return ReadFailure{std::string(
+            Tr("Batch", "the estimate needs the power, or two of speed, torque and power"))};
 
     const auto su = static_cast<SpeedUnit>(speed ? speed->m_nUnit : OutUnit(Quantity::Speed));
     const auto tu = static_cast<TorqueUnit>(torque ? torque->m_nUnit : OutUnit(Quantity::Torque));
@@ -155,23 +164,24 @@ std::optional<ReadFailure> MotorReader::ReadMechanical(Motor& motor) {
     // by leaves the third quantity and the estimate without a value.
     if (speed && torque) {
         if (s == 0.0 || t == 0.0)
-            return ReadFailure{s == 0.0 ? "the speed is 0" : "the torque is 0"};
+            return ReadFailure{s == 0.0 ? std::string(Tr("Batch", "the speed is 0"))
+                                        : std::string(Tr("Batch", "the torque is 0"))};
         p = SolvePower(s, t, su, tu, pu);
         motor.m_solved = Quantity::Power;
     } else if (speed && power) {
         if (s == 0.0)
-            return ReadFailure{"the speed is 0"};
+            return ReadFailure{std::string(Tr("Batch", "the speed is 0"))};
         t = SolveTorque(p, s, su, tu, pu);
         motor.m_solved = Quantity::Torque;
     } else if (torque && power) {
         if (t == 0.0)
-            return ReadFailure{"the torque is 0"};
+            return ReadFailure{std::string(Tr("Batch", "the torque is 0"))};
         s = SolveSpeed(p, t, su, tu, pu);
         motor.m_solved = Quantity::Speed;
     }
     m_dWatts = p / PowerPaneDivisor(PowerUnit::W, pu);
     if (m_dWatts == 0.0)
-        return ReadFailure{"the power is 0"};
+        return ReadFailure{std::string(Tr("Batch", "the power is 0"))};
 
     const auto os = static_cast<SpeedUnit>(OutUnit(Quantity::Speed));
     const auto ot = static_cast<TorqueUnit>(OutUnit(Quantity::Torque));
@@ -190,7 +200,10 @@ std::optional<ReadFailure> MotorReader::ReadElectrical(Motor& motor) {
         supplyText = m_defaults.m_strSupply;
     const std::optional<SupplyType> supply = FindSupply(supplyText);
     if (!supply)
-        return ReadFailure{"supply: " + Quoted(supplyText) + " is not a supply (dc, 1ph, 3ph)"};
+        //: %1 the cell as written, in quotes; "supply" is the column's name, dc, 1ph, 3ph are words
+        //: a file holds
+        return ReadFailure{
+            Arg(Tr("Batch", "supply: %1 is not a supply (dc, 1ph, 3ph)"), {Quoted(supplyText)})};
 
     const std::size_t kept = static_cast<std::size_t>(*supply);
     const auto voltage =
@@ -200,9 +213,11 @@ std::optional<ReadFailure> MotorReader::ReadElectrical(Motor& motor) {
         return *failure;
     const SupplyNumber& volts = std::get<SupplyNumber>(voltage);
     if (!volts.m_value)
-        return ReadFailure{"no voltage: give a voltage column or --voltage"};
+        //: "voltage" in "a voltage column" is the column's name as the file's heading has it
+        return ReadFailure{
+            std::string(Tr("Batch", "no voltage: give a voltage column or --voltage"))};
     if (*volts.m_value == 0.0)
-        return ReadFailure{volts.Failure("must not be 0")};
+        return ReadFailure{volts.Failure(Tr("Batch", "must not be 0"))};
 
     // A DC supply has the power factor 1.0; a cell may say so, no more.
     double pf = 1.0;
@@ -216,22 +231,28 @@ std::optional<ReadFailure> MotorReader::ReadElectrical(Motor& motor) {
     const SupplyNumber& typedPf = std::get<SupplyNumber>(factor);
     if (dc) {
         if (typedPf.m_value && *typedPf.m_value != 1.0)
-            return ReadFailure{"power_factor: a DC supply has the power factor 1.0"};
+            //: power_factor is the column's name as the file's heading has it
+            return ReadFailure{
+                std::string(Tr("Batch", "power_factor: a DC supply has the power factor 1.0"))};
     } else {
         if (!typedPf.m_value)
-            return ReadFailure{"no power factor: give a power_factor column or --power-factor"};
+            //: power_factor is the column's name as the file's heading has it
+            return ReadFailure{std::string(
+                Tr("Batch", "no power factor: give a power_factor column or --power-factor"))};
         pf = *typedPf.m_value;
         if (pf > 1 || pf < -1)
-            return ReadFailure{typedPf.Failure(kPowerFactorMessage)};
+            return ReadFailure{typedPf.Failure(Tr("Core", kPowerFactorMessage))};
         if (pf == 0.0)
-            return ReadFailure{typedPf.Failure("must not be 0")};
+            return ReadFailure{typedPf.Failure(Tr("Batch", "must not be 0"))};
     }
 
     std::string_view effText = Cell(Column::Efficiency);
     if (effText.empty())
         effText = m_defaults.m_strEfficiency;
     if (effText.empty())
-        return ReadFailure{"no efficiency: give an efficiency column or --efficiency"};
+        //: "efficiency" in "an efficiency column" is the column's name as the file's heading has it
+        return ReadFailure{
+            std::string(Tr("Batch", "no efficiency: give an efficiency column or --efficiency"))};
     if (effText.back() == '%')
         effText = TrimBlanks(effText.substr(0, effText.size() - 1));
     const auto eff = ReadNumber(effText);
@@ -239,8 +260,10 @@ std::optional<ReadFailure> MotorReader::ReadElectrical(Motor& motor) {
         return ReadFailure{Named(Column::Efficiency, *failure)};
     motor.m_dEfficiency = std::get<TypedNumber>(eff).m_dValue;
     if (!(motor.m_dEfficiency > 0 && motor.m_dEfficiency <= 100))
-        return ReadFailure{"efficiency: " + Quoted(effText) +
-                           " is not a percentage above 0 and at most 100"};
+        //: %1 the cell as written, in quotes; "efficiency" is the column's name
+        return ReadFailure{
+            Arg(Tr("Batch", "efficiency: %1 is not a percentage above 0 and at most 100"),
+                {Quoted(effText)})};
 
     motor.m_figures = EstimateAt(m_dWatts, *volts.m_value, pf, *supply, motor.m_dEfficiency);
     return ReadSchedule(motor);

@@ -6,10 +6,15 @@
 #include "export/estimate_table.h"
 #include "export/json_text.h"
 #include "export/text.h"
+#include "language/translate.h"
 
 namespace vorn::batch {
 
 namespace {
+
+using language::Arg;
+using language::Tr;
+using language::TrNoop;
 
 void AddTo(Totals& t, const Motor& m) {
     ++t.m_nMotors;
@@ -39,10 +44,13 @@ using Out = std::string;
 // The columns, left to right; constant, so that a writer unrolled over it
 // calls each cell's maker directly.
 constexpr std::array<BatchTableColumn, 12> kTableColumns = {{
-    {"Name", "name", "", std::nullopt, L, K::Name,
+    //: a column title of the batch answer, above the motors' names
+    {TrNoop("Batch", "Name"), "name", "", std::nullopt, L, K::Name,
      [](const Motor& m, const Figures&, Out& out) { out += m.m_strName; },
-     [](const Totals&, const Figures&) { return std::string("Total"); }},
-    {"Solved", "solved", "", std::nullopt, L, K::Word,
+     //: in the batch answer's Name column, on the line of the totals
+     [](const Totals&, const Figures&) { return std::string(TrNoop("Batch", "Total")); }},
+    //: a column title of the batch answer, above the quantity that each row solved
+    {TrNoop("Batch", "Solved"), "solved", "", std::nullopt, L, K::Word,
      [](const Motor& m, const Figures&, Out& out) {
          if (m.m_solved)
              out += QuantityName(*m.m_solved);
@@ -64,7 +72,8 @@ constexpr std::array<BatchTableColumn, 12> kTableColumns = {{
     {EstimateTitle(kLossColumn), "loss", "W", std::nullopt, R, K::Figure,
      [](const Motor& m, const Figures& f, Out& out) { f.AppendNumber(out, m.m_figures.m_dLoss); },
      [](const Totals& t, const Figures& f) { return f.Total(t.m_dLoss); }},
-    {"Energy (kWh/yr)", "energy", "kWh/yr", std::nullopt, R, K::Figure,
+    //: a column title of the batch answer: the yearly energy in kWh; "kWh" stays
+    {TrNoop("Batch", "Energy (kWh/yr)"), "energy", "kWh/yr", std::nullopt, R, K::Figure,
      [](const Motor& m, const Figures& f, Out& out) { f.AppendNumber(out, m.m_energy); },
      [](const Totals& t, const Figures& f) { return f.Total(t.m_dEnergy); }},
     {EstimateTitle(kCostColumn), "cost", "$/yr", std::nullopt, R, K::Figure,
@@ -72,7 +81,8 @@ constexpr std::array<BatchTableColumn, 12> kTableColumns = {{
      [](const Totals& t, const Figures& f) {
          return f.TotalCost(t.m_nWithCost > 0 ? std::optional<double>(t.m_dCost) : std::nullopt);
      }},
-    {"Note", "cost_note", "", std::nullopt, L, K::Note,
+    //: a column title of the batch answer, above why a motor has no cost
+    {TrNoop("Batch", "Note"), "cost_note", "", std::nullopt, L, K::Note,
      [](const Motor& m, const Figures&, Out& out) { out += m.m_strCostNote; },
      [](const Totals& t, const Figures&) { return t.Note(); }},
 }};
@@ -83,6 +93,46 @@ std::string Title(const BatchTableColumn& c, const OutUnits& units) {
     const Quantity q = *c.m_quantity;
     return std::string(QuantityTitle(q)) + " (" +
            std::string(UnitName(q, units[static_cast<std::size_t>(q)])) + ")";
+}
+
+// The solved quantity as the text answer's Solved column says it.
+constexpr std::string_view kSolvedWords[] = {
+    //: in the batch answer's Solved column: the speed was solved
+    TrNoop("Batch", "speed"),
+    //: in the batch answer's Solved column: the torque was solved
+    TrNoop("Batch", "torque"),
+    //: in the batch answer's Solved column: the power was solved
+    TrNoop("Batch", "power"),
+};
+
+// A column's title as a person reads it in the text answer.
+std::string PersonsTitle(const BatchTableColumn& c, const OutUnits& units) {
+    if (c.m_quantity) {
+        const Quantity q = *c.m_quantity;
+        //: a column title of the batch answer: %1 Speed, Torque or Power, %2 a unit symbol
+        return Arg(Tr("Batch", "%1 (%2)"), {Tr("Answer", QuantityTitle(q)),
+                                            UnitName(q, units[static_cast<std::size_t>(q)])});
+    }
+    for (const EstimateColumn& e : kEstimateColumns)
+        if (e.m_strTitle == c.m_strTitle)
+            return std::string(Tr("Estimate", c.m_strTitle));
+    return std::string(Tr("Batch", c.m_strTitle));
+}
+
+// A cell of the text answer in the user's language: the words the program
+// writes (the solved quantity, why there is no cost); names and figures stay.
+std::string PersonsCell(const BatchTableColumn& c, std::string cell) {
+    switch (c.m_nKind) {
+    case CellKind::Word:
+        for (Quantity q : kQuantities)
+            if (cell == QuantityName(q))
+                return std::string(Tr("Batch", kSolvedWords[static_cast<std::size_t>(q)]));
+        return cell;
+    case CellKind::Note:
+        return std::string(Tr("Estimate", cell));
+    default:
+        return cell;
+    }
 }
 
 std::string_view Key(const BatchTableColumn& c) {
@@ -141,11 +191,13 @@ bool Totals::Add(const Motor& m) {
     return true;
 }
 
-std::string Totals::Note() const {
+std::string Totals::Note(bool person) const {
     if (m_nWithCost == m_nMotors)
         return {};
-    return "costs of " + std::to_string(m_nWithCost) + " of " + std::to_string(m_nMotors) +
-           " motors";
+    //: the batch answer's totals line: the cost is the sum of %1 motors' costs of %2 motors
+    constexpr std::string_view note = TrNoop("Batch", "costs of %1 of %2 motors");
+    return Arg(person ? Tr("Batch", note) : note,
+               {std::to_string(m_nWithCost), std::to_string(m_nMotors)});
 }
 
 Figures::Figures(const PrecisionSettings& precision, bool plain)
@@ -241,13 +293,18 @@ std::string TextTable(const OutUnits& units, const std::vector<Motor>& motors, c
     if (motors.empty())
         return {};
     const Figures f(precision, false);
-    std::vector<std::vector<std::string>> rows = {Titles(units)};
+    std::vector<std::vector<std::string>> rows(1);
+    for (const BatchTableColumn& c : kTableColumns)
+        rows.front().push_back(PersonsTitle(c, units));
     for (const Motor& m : motors) {
         std::vector<std::string>& row = rows.emplace_back();
         for (const BatchTableColumn& c : kTableColumns)
-            row.push_back(c.m_nKind == CellKind::Name ? OneLine(Cell(c, m, f)) : Cell(c, m, f));
+            row.push_back(c.m_nKind == CellKind::Name ? OneLine(Cell(c, m, f))
+                                                      : PersonsCell(c, Cell(c, m, f)));
     }
-    rows.push_back(TotalCells(totals, f));
+    std::vector<std::string>& total = rows.emplace_back(TotalCells(totals, f));
+    total.front() = Tr("Batch", total.front());
+    total.back() = totals.Note(true);
     std::vector<bool> left;
     for (const BatchTableColumn& c : kTableColumns)
         left.push_back(c.m_nAlign == CellAlign::Left);

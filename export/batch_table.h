@@ -36,7 +36,8 @@ struct Totals {
     // False, and nothing added, when a sum would go beyond the doubles.
     bool Add(const Motor& m);
     // "costs of 2 of 3 motors" where some motors have no cost; else empty.
-    std::string Note() const;
+    // English, or in the user's language for a person (the text answer).
+    std::string Note(bool person = false) const;
 };
 
 // Texts of the figures: plain numbers for a file, the window's texts for a

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "export/estimate_csv.h"
@@ -10,13 +11,29 @@
 #include "export/json_text.h"
 #include "export/table_text.h"
 #include "export/typed_value.h"
+#include "export/utf8.h"
+#include "language/translate.h"
 
 namespace vorn {
 
 namespace {
 
+using language::Arg;
+using language::Tr;
+using language::TrNoop;
+
+// Who reads a text: a person (the text answer, in the user's language) or
+// a program (CSV and JSON, in English whatever the language).
+enum class Reader { Person, Program };
+
+// The marked English text, or its translation for a person.
+std::string_view For(Reader reader, std::string_view context, std::string_view text) {
+    return reader == Reader::Person ? Tr(context, text) : text;
+}
+
 // The window's note under its list.
-constexpr std::string_view kPerPhaseNote = "Current is per phase, input power and loss are totals.";
+constexpr std::string_view kPerPhaseNote =
+    TrNoop("Answer", "Current is per phase, input power and loss are totals.");
 
 CalcField Field(Quantity quantity) {
     return static_cast<CalcField>(static_cast<int>(quantity));
@@ -70,11 +87,12 @@ bool Given(const CCalcState& s, Quantity quantity) {
 }
 
 // Why the solved quantity has no value: the known one it divides by is 0.
-std::string NotSolvedNote(const CCalcState& s, Quantity solved) {
-    Quantity zero = Quantity::Speed;
+std::string NotSolvedNote(const CCalcState& s, Quantity solved, Reader reader) {
     if (solved == Quantity::Speed || (solved == Quantity::Power && s.m_dTorque == 0.0))
-        zero = Quantity::Torque;
-    return "not solved: the " + std::string(QuantityName(zero)) + " is 0";
+        //: in the Note column beside the quantity that the answer could not solve
+        return std::string(For(reader, "Answer", TrNoop("Answer", "not solved: the torque is 0")));
+    //: in the Note column beside the quantity that the answer could not solve
+    return std::string(For(reader, "Answer", TrNoop("Answer", "not solved: the speed is 0")));
 }
 
 std::string_view SupplyCaption(SupplyType supply) {
@@ -97,24 +115,26 @@ bool Unsolved(const CCalcState& s, Quantity q) {
 // The rows of the quantities typed or solved: the quantity, its figure as
 // shown, the unit and "given", "solved" or why it has no figure; a row for
 // each unit.
-std::vector<std::vector<std::string>> QuantityRows(const CCalcState& s) {
+std::vector<std::vector<std::string>> QuantityRows(const CCalcState& s, Reader reader) {
     std::vector<std::vector<std::string>> rows;
     const std::optional<Quantity> solved = Solved(s.m_nMode);
     for (Quantity q : kQuantities) {
         if (!Known(s, q))
             continue;
         const QuantityView view = View(s, q);
-        const std::string name(QuantityTitle(q));
+        const std::string name(For(reader, "Answer", QuantityTitle(q)));
         if (Unsolved(s, q)) {
-            rows.push_back({name, "", "", NotSolvedNote(s, q)});
+            rows.push_back({name, "", "", NotSolvedNote(s, q, reader)});
             continue;
         }
         for (int unit = 0; unit < static_cast<int>(view.m_panes.size()); ++unit) {
             std::string mark;
             if (unit == view.m_nUnit && Given(s, q))
-                mark = "given";
+                //: in the Note column: the value was typed in
+                mark = For(reader, "Answer", TrNoop("Answer", "given"));
             if (unit == view.m_nUnit && q == solved)
-                mark = "solved";
+                //: in the Note column: the value was computed from the other two
+                mark = For(reader, "Answer", TrNoop("Answer", "solved"));
             rows.push_back({name, std::string(view.m_panes[static_cast<std::size_t>(unit)]),
                             std::string(UnitName(q, unit)), mark});
         }
@@ -123,7 +143,7 @@ std::vector<std::vector<std::string>> QuantityRows(const CCalcState& s) {
 }
 
 std::string QuantitiesText(const CCalcState& s) {
-    std::vector<std::vector<std::string>> rows = QuantityRows(s);
+    std::vector<std::vector<std::string>> rows = QuantityRows(s, Reader::Person);
     // The quantity's name once, on its first row.
     for (std::size_t i = rows.size(); i-- > 1;)
         if (rows[i][0] == rows[i - 1][0])
@@ -134,28 +154,55 @@ std::string QuantitiesText(const CCalcState& s) {
 // The quantities as a table with a heading, figures as plain numbers.
 std::string QuantitiesCsv(const CCalcState& s) {
     std::string out = CsvRecord({"Quantity", "Value", "Unit", "Note"});
-    for (std::vector<std::string>& row : QuantityRows(s)) {
+    for (std::vector<std::string>& row : QuantityRows(s, Reader::Program)) {
         row[1] = CsvNumber(row[1]);
         out += CsvRecord(row);
     }
     return out;
 }
 
+// Labels in a column of their own before their values, as wide as the
+// widest label and two blanks.
+std::string LabelledLines(const std::vector<std::pair<std::string_view, std::string>>& lines) {
+    std::size_t width = 0;
+    for (const auto& [label, value] : lines)
+        width = std::max(width, DisplayWidth(label));
+    std::string out;
+    for (const auto& [label, value] : lines)
+        out.append(label).append(width + 2 - DisplayWidth(label), ' ').append(value).append("\n");
+    return out;
+}
+
 std::string EstimateText(const CCalcState& s) {
     const OperatingSchedule& sc = s.m_schedule;
-    std::string out = "Supply    " + std::string(SupplyCaption(s.m_nSupply)) + ", " +
-                      s.m_strVoltage + " V, power factor " + s.m_strPowerFactor + "\n";
-    out += "Schedule  " + sc.m_strHrDay + " Hr/Day, " + sc.m_strDayWk + " Day/Wk, " + sc.m_strWkYr +
-           " Wk/Yr";
     // Beyond its limits the window shows 0 hours a year; "No costs:" says why.
-    if (HasHoursPerYear(sc))
-        out += ": " + sc.m_strHrYr + " Hr/Yr";
-    out += "\n";
-    out += "Rate      " + sc.m_strDollarKw + " $/kWh\n";
-    out += std::string(kPerPhaseNote) + "\n\n";
+    const std::string schedule =
+        HasHoursPerYear(sc)
+            //: %1 hours a day, %2 days a week, %3 weeks a year, %4 hours a year
+            ? Arg(Tr("Answer", "%1 Hr/Day, %2 Day/Wk, %3 Wk/Yr: %4 Hr/Yr"),
+                  {sc.m_strHrDay, sc.m_strDayWk, sc.m_strWkYr, sc.m_strHrYr})
+            //: %1 hours a day, %2 days a week, %3 weeks a year
+            : Arg(Tr("Answer", "%1 Hr/Day, %2 Day/Wk, %3 Wk/Yr"),
+                  {sc.m_strHrDay, sc.m_strDayWk, sc.m_strWkYr});
+    std::string out = LabelledLines({
+        //: a label before the supply's name, voltage and power factor
+        {Tr("Answer", "Supply"),
+         //: %1 the supply (DC, 1 Ph AC, 3 Ph AC), %2 the voltage, %3 the power factor
+         Arg(Tr("Answer", "%1, %2 V, power factor %3"),
+             {Tr("Core", SupplyCaption(s.m_nSupply)), s.m_strVoltage, s.m_strPowerFactor})},
+        //: a label before the operating hours, days and weeks
+        {Tr("Answer", "Schedule"), schedule},
+        //: a label before the energy price
+        {Tr("Answer", "Rate"),
+         //: %1 the energy price in $ per kWh
+         Arg(Tr("Answer", "%1 $/kWh"), {sc.m_strDollarKw})},
+    });
+    out += std::string(Tr("Answer", kPerPhaseNote)) + "\n\n";
 
     const TableText table = EstimateTable(s);
-    std::vector<std::vector<std::string>> rows = {table.m_titles};
+    std::vector<std::vector<std::string>> rows(1);
+    for (const std::string& title : table.m_titles)
+        rows.front().emplace_back(Tr("Estimate", title));
     const std::string costNote = CostNote(sc);
     for (std::vector<std::string> cells : table.m_rows) {
         std::string& cost = cells[static_cast<std::size_t>(kCostColumn)];
@@ -167,9 +214,11 @@ std::string EstimateText(const CCalcState& s) {
     out += AlignedColumns(rows, {});
     const std::string figuresNote = FiguresNote(s);
     if (!figuresNote.empty())
-        out += "No figures: " + figuresNote + "\n";
+        //: %1 why the estimate has no figures
+        out += Arg(Tr("Answer", "No figures: %1"), {Tr("Estimate", figuresNote)}) + "\n";
     if (!costNote.empty())
-        out += "No costs: " + costNote + "\n";
+        //: %1 why the estimate has no costs
+        out += Arg(Tr("Answer", "No costs: %1"), {Tr("Estimate", costNote)}) + "\n";
     return out;
 }
 
@@ -186,13 +235,17 @@ std::string_view NotationOptionName(PrecisionType type) {
 }
 
 std::string CalculationText(const CCalcState& state, const CalculationRequest& request) {
-    std::string out = ModeName(state.m_nMode) + "\n\n" + QuantitiesText(state);
+    std::string out =
+        std::string(Tr("Core", ModeName(state.m_nMode))) + "\n\n" + QuantitiesText(state);
     if (!state.m_strTitle.empty() || !state.m_strNotes.empty()) {
-        out += "\n";
+        std::vector<std::pair<std::string_view, std::string>> lines;
         if (!state.m_strTitle.empty())
-            out += "Title  " + state.m_strTitle + "\n";
+            //: a label before the report's title as given
+            lines.emplace_back(Tr("Answer", "Title"), state.m_strTitle);
         if (!state.m_strNotes.empty())
-            out += "Notes  " + state.m_strNotes + "\n";
+            //: a label before the report's notes as given
+            lines.emplace_back(Tr("Answer", "Notes"), state.m_strNotes);
+        out += "\n" + LabelledLines(lines);
     }
     if (request.m_bEstimate)
         out.append("\n").append(EstimateText(state));
@@ -254,7 +307,7 @@ std::string CalculationJson(const CCalcState& state, const CalculationRequest& r
         json.EndObject();
     }
     if (solved && Unsolved(state, *solved))
-        json.Value("solved_note", JsonString(NotSolvedNote(state, *solved)));
+        json.Value("solved_note", JsonString(NotSolvedNote(state, *solved, Reader::Program)));
 
     if (request.m_bEstimate) {
         const std::string figuresNote = FiguresNote(state);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "export/text.h"
+#include "language/translate.h"
 
 namespace vorn {
 
@@ -117,7 +118,7 @@ bool CsvReader::ReadRecord(Record& record) {
             }
             record.m_fields.emplace_back(field);
             if (!closed) {
-                record.m_strError = "a quoted field is not closed";
+                record.m_strError = language::Tr("Batch", "a quoted field is not closed");
                 break;
             }
             // Blanks may follow the closing quote; anything else is a fault.
@@ -125,7 +126,8 @@ bool CsvReader::ReadRecord(Record& record) {
                 ++m_nPos;
             if (m_nPos < m_text.size() && m_text[m_nPos] != m_cSeparator &&
                 m_text[m_nPos] != '\r' && m_text[m_nPos] != '\n') {
-                record.m_strError = "text after the closing quote of a field";
+                record.m_strError =
+                    language::Tr("Batch", "text after the closing quote of a field");
                 // Go on with the next line.
                 while (m_nPos < m_text.size() && m_text[m_nPos] != '\r' && m_text[m_nPos] != '\n')
                     ++m_nPos;

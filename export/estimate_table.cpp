@@ -1,6 +1,10 @@
 #include "export/estimate_table.h"
 
+#include "language/mark.h"
+
 namespace vorn {
+
+using language::TrNoop;
 
 std::string_view EstimateCell(const EstimateRow& row, int column) {
     switch (column) {
@@ -41,16 +45,22 @@ std::string FiguresNote(const CCalcState& state) {
     if (EstimateHasFigures(state))
         return {};
     if (state.m_nMode == CalcMode::UnitConversion)
-        return "Unit Conversion Only makes no estimate";
+        //: why the estimate has no figures; Unit Conversion Only is the mode's name
+        return std::string(TrNoop("Estimate", "Unit Conversion Only makes no estimate"));
+    //: why the estimate has no figures
     if (state.m_dVoltage == 0.0)
-        return "the voltage is 0";
+        return std::string(TrNoop("Estimate", "the voltage is 0"));
+    //: why the estimate has no figures
     if (state.m_dPowerFactor == 0.0)
-        return "the power factor is 0";
+        return std::string(TrNoop("Estimate", "the power factor is 0"));
+    //: why the estimate has no figures
     if (state.m_nMode == CalcMode::SpeedAndPower && state.m_dSpeed == 0.0)
-        return "the speed is 0";
+        return std::string(TrNoop("Estimate", "the speed is 0"));
+    //: why the estimate has no figures
     if (state.m_nMode == CalcMode::TorqueAndPower && state.m_dTorque == 0.0)
-        return "the torque is 0";
-    return "the power is 0";
+        return std::string(TrNoop("Estimate", "the torque is 0"));
+    //: why the estimate has no figures
+    return std::string(TrNoop("Estimate", "the power is 0"));
 }
 
 bool HasHoursPerYear(const OperatingSchedule& schedule) {
@@ -61,16 +71,25 @@ bool HasHoursPerYear(const OperatingSchedule& schedule) {
 std::string CostNote(const OperatingSchedule& schedule) {
     if (schedule.m_bCostValid)
         return {};
-    if (schedule.m_nError != NoError) {
-        // The window spells this down the cost column; here it is one line.
-        std::string note(ScheduleErrorText(schedule.m_nError, 3));
-        note.append(" ").append(ScheduleErrorText(schedule.m_nError, 5));
-        note.append(" ").append(ScheduleErrorText(schedule.m_nError, 7));
-        return note;
+    // The window spells these down the cost column; here each is one line.
+    switch (schedule.m_nError) {
+    case HrDayError:
+        //: why there is no cost: the hours a day are more than 24; Hr/Day as on the window
+        return std::string(TrNoop("Estimate", "Hr/Day Greater Than 24"));
+    case DayWkError:
+        //: why there is no cost: the days a week are more than 7; Day/Wk as on the window
+        return std::string(TrNoop("Estimate", "Day/Wk Greater Than 7"));
+    case WkYrError:
+        //: why there is no cost: the weeks a year are more than 53; Wk/Yr as on the window
+        return std::string(TrNoop("Estimate", "Wk/Yr Greater Than 53"));
+    default:
+        break;
     }
     if (!(schedule.m_dHrDay > 0 && schedule.m_dDayWk > 0 && schedule.m_dWkYr > 0))
-        return "Hr/Day, Day/Wk and Wk/Yr must be above 0";
-    return "$/kWh must be above 0";
+        //: why there is no cost; Hr/Day, Day/Wk and Wk/Yr as on the window
+        return std::string(TrNoop("Estimate", "Hr/Day, Day/Wk and Wk/Yr must be above 0"));
+    //: why there is no cost: the energy price is not above 0
+    return std::string(TrNoop("Estimate", "$/kWh must be above 0"));
 }
 
 } // namespace vorn

@@ -18,6 +18,7 @@
 
 #include "core/calc_state.h"
 #include "export/table_text.h"
+#include "language/mark.h"
 
 namespace vorn {
 
@@ -34,12 +35,19 @@ enum EstimateColumnIndex : int {
     kCostColumn = 4,
 };
 
+// The titles are English here: the files keep them (the CSV's headings);
+// whoever shows them to a person translates them in the context "Estimate".
 inline constexpr std::array<EstimateColumn, 5> kEstimateColumns = {{
-    {"Eff (%)", CellAlign::Right},
-    {"Current (Amps)", CellAlign::Center},
-    {"Power In (Watts)", CellAlign::Center},
-    {"Loss (Watts)", CellAlign::Center},
-    {"Cost ($/yr)", CellAlign::Center},
+    //: a column title of the estimate list, about 9 characters wide: the efficiency in percent
+    {language::TrNoop("Estimate", "Eff (%)"), CellAlign::Right},
+    //: a column title of the estimate list, about 16 characters wide: the supply current in amperes
+    {language::TrNoop("Estimate", "Current (Amps)"), CellAlign::Center},
+    //: a column title of the estimate list, about 16 characters wide: the input power in watts
+    {language::TrNoop("Estimate", "Power In (Watts)"), CellAlign::Center},
+    //: a column title of the estimate list, about 16 characters wide: the loss in watts
+    {language::TrNoop("Estimate", "Loss (Watts)"), CellAlign::Center},
+    //: a column title of the estimate list, about 16 characters wide: the yearly energy cost
+    {language::TrNoop("Estimate", "Cost ($/yr)"), CellAlign::Center},
 }};
 
 // The text of one cell of a row; empty for a column outside the table.
@@ -52,8 +60,9 @@ TableText EstimateTable(const CCalcState& state);
 // True when the state's rows carry figures, not dashes.
 bool EstimateHasFigures(const CCalcState& state);
 
-// Why the current, input power and loss have no figures, in one line; empty
-// when they have.
+// Why the current, input power and loss have no figures, in one line, in
+// English (translated in the context "Estimate" where a person reads it);
+// empty when they have.
 std::string FiguresNote(const CCalcState& state);
 
 // Whether the schedule's hours a year are a figure: beyond its limits (hours

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "language/mark.h"
+
 namespace vorn {
 
 enum class Quantity { Speed, Torque, Power };
@@ -24,10 +26,16 @@ struct QuantityWords {
     std::string_view m_strName;  // "speed": options, headings, JSON keys, messages
     std::string_view m_strTitle; // "Speed": titles of the tables
 };
+// The names are keywords (options, columns, JSON keys) and stay English;
+// the titles are marked for translation in the context "Answer", and stay
+// English here for the files that hold them (CSV headings).
 inline constexpr std::array<QuantityWords, 3> kQuantityWords = {{
-    {"speed", "Speed"},
-    {"torque", "Torque"},
-    {"power", "Power"},
+    //: the shaft speed, as a title in the answer and its tables
+    {"speed", language::TrNoop("Answer", "Speed")},
+    //: the torque, as a title in the answer and its tables
+    {"torque", language::TrNoop("Answer", "Torque")},
+    //: the mechanical power, as a title in the answer and its tables
+    {"power", language::TrNoop("Answer", "Power")},
 }};
 
 constexpr std::string_view QuantityName(Quantity quantity) {

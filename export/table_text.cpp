@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "export/utf8.h"
+
 namespace vorn {
 
 namespace {
@@ -98,13 +100,8 @@ std::string HtmlTable(const TableText& table) {
 
 std::string AlignedColumns(const std::vector<std::vector<std::string>>& rows,
                            const std::vector<bool>& leftAligned) {
-    // Characters, not bytes: a UTF-8 character has one lead byte.
-    const auto width = [](const std::string& text) {
-        std::size_t n = 0;
-        for (char c : text)
-            n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        return n;
-    };
+    // Columns of a terminal, not bytes: a translated title may be Chinese.
+    const auto width = [](const std::string& text) { return DisplayWidth(text); };
     std::vector<std::size_t> widths;
     for (const auto& row : rows) {
         widths.resize(std::max(widths.size(), row.size()));

@@ -3,24 +3,49 @@
 #include <cmath>
 
 #include "core/number_format.h"
+#include "language/translate.h"
 
 namespace vorn {
 
 namespace {
 
+using language::Arg;
+using language::Tr;
+
 // "1,500" reads as 1 in the window; say why it is refused here.
 std::string NotANumber(std::string_view text) {
-    std::string reason = Quoted(text) + " is not a number";
     const std::size_t length = NumberLength(text);
     if (length > 0 && length + 1 < text.size() && text[length] == ',' && text[length + 1] >= '0' &&
         text[length + 1] <= '9')
-        reason += ": the decimal point is \".\", and thousands separators are not read";
-    return reason;
+        //: %1 the text as typed, in quotes; the "." stays
+        return Arg(Tr("Values", "%1 is not a number: the decimal point is \".\", and thousands "
+                                "separators are not read"),
+                   {Quoted(text)});
+    //: %1 the text as typed, in quotes
+    return Arg(Tr("Values", "%1 is not a number"), {Quoted(text)});
 }
 
 // "1e400" reads as infinity, which no answer can show as a figure.
 std::string BeyondTheDoubles(std::string_view text) {
-    return Quoted(text) + " is beyond the range of numbers";
+    //: %1 a number as typed, in quotes, too large for the program
+    return Arg(Tr("Values", "%1 is beyond the range of numbers"), {Quoted(text)});
+}
+
+// A unit that the quantity has not: one sentence per quantity, as the
+// quantity's word may change its form in a sentence.
+std::string_view QuantityUnitMistake(Quantity quantity) {
+    switch (quantity) {
+    case Quantity::Speed:
+        //: %1 the unit as typed, in quotes; %2 the speed's unit symbols
+        return Tr("Values", "%1 is not a speed unit (%2)");
+    case Quantity::Torque:
+        //: %1 the unit as typed, in quotes; %2 the torque's unit symbols
+        return Tr("Values", "%1 is not a torque unit (%2)");
+    case Quantity::Power:
+        break;
+    }
+    //: %1 the unit as typed, in quotes; %2 the power's unit symbols
+    return Tr("Values", "%1 is not a power unit (%2)");
 }
 
 } // namespace
@@ -28,7 +53,7 @@ std::string BeyondTheDoubles(std::string_view text) {
 ReadResult<TypedNumber> ReadNumber(std::string_view text) {
     text = TrimBlanks(text);
     if (text.empty())
-        return ReadFailure{"no value"};
+        return ReadFailure{std::string(Tr("Values", "no value"))};
     if (NumberLength(text) != text.size())
         return ReadFailure{NotANumber(text)};
     const double value = ParseNumber(text);
@@ -40,10 +65,11 @@ ReadResult<TypedNumber> ReadNumber(std::string_view text) {
 ReadResult<TypedQuantity> ReadQuantity(std::string_view text, Quantity quantity, int defaultUnit) {
     text = TrimBlanks(text);
     if (text.empty())
-        return ReadFailure{"no value"};
+        return ReadFailure{std::string(Tr("Values", "no value"))};
     const std::size_t length = NumberLength(text);
     if (length == 0)
-        return ReadFailure{Quoted(text) + " does not start with a number"};
+        //: %1 the text as typed, in quotes
+        return ReadFailure{Arg(Tr("Values", "%1 does not start with a number"), {Quoted(text)})};
     TypedQuantity typed;
     typed.m_strNumber = text.substr(0, length);
     typed.m_dValue = ParseNumber(typed.m_strNumber);
@@ -58,8 +84,7 @@ ReadResult<TypedQuantity> ReadQuantity(std::string_view text, Quantity quantity,
     typed.m_nUnit = FindUnit(quantity, unit);
     typed.m_bUnitTyped = true;
     if (typed.m_nUnit < 0)
-        return ReadFailure{Quoted(unit) + " is not a " + std::string(QuantityName(quantity)) +
-                           " unit (" + UnitList(quantity) + ")"};
+        return ReadFailure{Arg(QuantityUnitMistake(quantity), {Quoted(unit), UnitList(quantity)})};
     return typed;
 }
 

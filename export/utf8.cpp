@@ -71,4 +71,65 @@ std::size_t FirstNonUtf8(std::string_view text) {
     return std::string_view::npos;
 }
 
+namespace {
+
+struct CodeRange {
+    char32_t m_nFirst;
+    char32_t m_nLast;
+};
+
+// East Asian Width W and F (Unicode's EastAsianWidth.txt), in blocks.
+constexpr CodeRange kWide[] = {
+    {0x1100, 0x115F},   {0x231A, 0x231B},   {0x2329, 0x232A},   {0x23E9, 0x23EC},
+    {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},   {0x4E00, 0x9FFF},
+    {0xA000, 0xA4CF},   {0xA960, 0xA97F},   {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},
+    {0xFE10, 0xFE19},   {0xFE30, 0xFE6F},   {0xFF00, 0xFF60},   {0xFFE0, 0xFFE6},
+    {0x1F300, 0x1F64F}, {0x1F900, 0x1F9FF}, {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD},
+};
+
+// Combining marks and characters of no width.
+constexpr CodeRange kZero[] = {
+    {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x0610, 0x061A}, {0x064B, 0x065F},
+    {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x200B, 0x200F}, {0x20D0, 0x20FF}, {0x302A, 0x302F},
+    {0x3099, 0x309A}, {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F}, {0xFEFF, 0xFEFF},
+};
+
+template <std::size_t N> bool In(const CodeRange (&ranges)[N], char32_t c) {
+    for (const CodeRange& r : ranges)
+        if (c >= r.m_nFirst && c <= r.m_nLast)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int CharacterColumns(char32_t c) {
+    if (In(kZero, c))
+        return 0;
+    return In(kWide, c) ? 2 : 1;
+}
+
+DecodedCharacter FirstCharacter(std::string_view text) {
+    const std::size_t length = Utf8SequenceLength(text);
+    if (text.empty())
+        return {};
+    if (length <= 1)
+        return {static_cast<char32_t>(static_cast<unsigned char>(text[0])), 1};
+    constexpr unsigned char leadMask[] = {0, 0, 0x1F, 0x0F, 0x07};
+    char32_t code = static_cast<unsigned char>(text[0]) & leadMask[length];
+    for (std::size_t i = 1; i < length; ++i)
+        code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    return {code, length};
+}
+
+std::size_t DisplayWidth(std::string_view text) {
+    std::size_t width = 0;
+    while (!text.empty()) {
+        const DecodedCharacter c = FirstCharacter(text);
+        width += static_cast<std::size_t>(CharacterColumns(c.m_nCode));
+        text.remove_prefix(c.m_nLength);
+    }
+    return width;
+}
+
 } // namespace vorn

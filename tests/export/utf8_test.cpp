@@ -33,5 +33,28 @@ TEST(FirstNonUtf8, FindsTheFirstBadByteAndNothingBeyondTheText) {
             << c.m_name;
 }
 
+TEST(DisplayWidth, CountsTheColumnsATerminalGivesEachCharacter) {
+    const struct {
+        const char* m_szName;
+        std::string_view m_strText;
+        std::size_t m_nColumns;
+    } cases[] = {
+        {"ASCII", "Eff (%)", 7},
+        {"a letter of two bytes", "Abschätzung", 11},
+        {"a combining mark takes none", "fu\u0308r", 3},
+        {"Chinese", "效率 (%)", 8},
+        {"Japanese kana and kanji", "トルク単位", 10},
+        {"full-width punctuation", "转速：", 6},
+        {"Hangul", "토크", 4},
+        {"a byte that is no UTF-8 takes one",
+         "a\xFF"
+         "b",
+         3},
+        {"nothing", "", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DisplayWidth(c.m_strText), c.m_nColumns) << c.m_szName;
+}
+
 } // namespace
 } // namespace vorn
