@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -352,10 +353,10 @@ void CSkinListCtrl::contextMenuEvent(QContextMenuEvent* event) {
         global = viewport()->mapToGlobal(local);
     }
     QMenu menu(this);
-    QAction* copy = menu.addAction(QString::fromUtf8(kCopyTable));
+    QAction* copy = menu.addAction(QCoreApplication::translate("EstimateList", kCopyTable));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutVisibleInContextMenu(true);
-    const QAction* save = menu.addAction(QString::fromUtf8(kSaveTableAs));
+    const QAction* save = menu.addAction(QCoreApplication::translate("EstimateList", kSaveTableAs));
     const QAction* chosen = menu.exec(global);
     if (chosen == copy)
         CopyTable();

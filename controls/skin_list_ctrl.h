@@ -74,9 +74,13 @@ public:
     // Puts the shown table on the clipboard, as text and as HTML.
     void CopyTable() const;
 
-    // The texts of the context menu.
-    static constexpr const char* kCopyTable = "Copy Table";
-    static constexpr const char* kSaveTableAs = "Save Table As\u2026";
+    // The texts of the context menu, in English; the menu shows them
+    // translated.
+    //: The estimate list's context menu: copies the whole table.
+    static constexpr const char* kCopyTable = QT_TRANSLATE_NOOP("EstimateList", "Copy Table");
+    //: The estimate list's context menu: writes the table to a CSV file.
+    static constexpr const char* kSaveTableAs =
+        QT_TRANSLATE_NOOP("EstimateList", "Save Table As\u2026");
 
     // Makes the two skinned bars children of the list's parent, hidden and
     // disabled, and places them. The list's own bars stay where they are but

@@ -90,11 +90,15 @@ QFont TemplateFont(const res::DialogTemplate& dialog) {
 CDialog::CDialog(int templateId, QWidget* parent) : QDialog(parent) {
     m_template = res::FindDialogTemplate(templateId);
     Q_ASSERT(m_template);
-    setWindowTitle(ToQString(m_template->m_strCaption));
+    setWindowTitle(TemplateText(m_template->m_strCaption));
     setFont(TemplateFont(*m_template));
     m_units = BaseUnits(font());
     const QRect client = MapDialogRect({0, 0, m_template->m_nWidth, m_template->m_nHeight});
     setFixedSize(client.size());
+}
+
+QString CDialog::TemplateText(std::string_view text) const {
+    return Translated(m_template->m_strContext, text);
 }
 
 namespace {
@@ -200,9 +204,11 @@ void CDialog::NameFieldsByTheirLabels() {
         QWidget* w = m_controls[i];
         if (!w || (c.m_kind != ControlKind::Edit && c.m_kind != ControlKind::ListView))
             continue;
-        QString name = i > 0 && controls[i - 1].m_kind == ControlKind::Text
-                           ? ToQString(res::StripMnemonic(controls[i - 1].m_strCaption)).trimmed()
-                           : windowTitle();
+        QString name =
+            i > 0 && controls[i - 1].m_kind == ControlKind::Text
+                ? ToQString(res::StripMnemonic(Utf8(TemplateText(controls[i - 1].m_strCaption))))
+                      .trimmed()
+                : windowTitle();
         if (name.endsWith(QLatin1Char(':')))
             name.chop(1);
         w->setAccessibleName(name);
@@ -210,7 +216,7 @@ void CDialog::NameFieldsByTheirLabels() {
 }
 
 QWidget* CDialog::CreateControl(const res::DialogControl& c) {
-    const QString caption = ToQString(c.m_strCaption);
+    const QString caption = TemplateText(c.m_strCaption);
     switch (c.m_kind) {
     case ControlKind::Text: {
         auto* label = new QLabel(this);
@@ -218,7 +224,7 @@ QWidget* CDialog::CreateControl(const res::DialogControl& c) {
         // here shows the marked character plain, not underlined.
         label->setText(res::Has(c.m_style, Style::NoPrefix)
                            ? caption
-                           : ToQString(res::StripMnemonic(c.m_strCaption)));
+                           : ToQString(res::StripMnemonic(Utf8(caption))));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(res::Has(c.m_style, Style::Center) ? Qt::AlignHCenter | Qt::AlignTop
                                                                : Qt::AlignLeft | Qt::AlignTop);

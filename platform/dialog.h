@@ -48,6 +48,9 @@ public:
     explicit CDialog(int templateId, QWidget* parent = nullptr);
 
     const res::DialogTemplate& Template() const { return *m_template; }
+    // A text of this dialog's template (its caption, a control's text) as
+    // the user reads it: translated in the template's context.
+    QString TemplateText(std::string_view text) const;
     DialogBaseUnits Units() const { return m_units; }
     QRect MapDialogRect(const res::DialogRect& rect) const { return DialogToPixels(rect, m_units); }
 

@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -152,7 +153,7 @@ void CEdit::contextMenuEvent(QContextMenuEvent* event) {
         return;
     }
     QMenu menu(this);
-    QAction* copy = menu.addAction(QString::fromLatin1(kCopy));
+    QAction* copy = menu.addAction(QCoreApplication::translate("Fields", kCopy));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutVisibleInContextMenu(true);
     copy->setEnabled(!CopyText().isEmpty());

@@ -47,7 +47,9 @@ public:
     // whole text.
     QString CopyText() const;
     void CopyValue() const;
-    static constexpr const char* kCopy = "Copy";
+    // The context menu's entry, in English; the menu shows it translated.
+    //: The context menu of a computed value: copies the value as shown.
+    static constexpr const char* kCopy = QT_TRANSLATE_NOOP("Fields", "Copy");
 
     // Writes the text unless the field already holds it, so that the caret
     // and selection of a field being typed into stay where they are. A new

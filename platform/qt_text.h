@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace vorn::platform {
@@ -16,6 +17,16 @@ inline QString ToQString(std::string_view text) {
 
 inline std::string Utf8(const QString& text) {
     return text.toStdString();
+}
+
+// An English text kept in a table (marked there with QT_TRANSLATE_NOOP or
+// TrNoop in `context`) as the user reads it: through the installed
+// translators, or as it is where none translates it.
+inline QString Translated(const char* context, std::string_view text) {
+    if (text.empty())
+        return {};
+    const std::string source(text); // translate() wants its end marked
+    return QCoreApplication::translate(context, source.c_str());
 }
 
 } // namespace vorn::platform

@@ -6,6 +6,7 @@
 #include <limits>
 #include <ostream>
 
+#include "print/report.h"
 #include "print/report_message.h"
 
 namespace vorn {
@@ -14,9 +15,12 @@ namespace {
 static_assert(std::endian::native == std::endian::little,
               "bitmap headers are read and written in the machine's byte order");
 
-constexpr std::string_view kAttachError = "AttachMemory error";
-constexpr std::string_view kReadError = "Read error";
-constexpr std::string_view kWriteError = "write error";
+//: A picture of the report could not be read from memory.
+constexpr std::string_view kAttachError = QT_TRANSLATE_NOOP("Printing", "AttachMemory error");
+//: A picture of the report could not be read.
+constexpr std::string_view kReadError = QT_TRANSLATE_NOOP("Printing", "Read error");
+//: A picture of the report could not be written.
+constexpr std::string_view kWriteError = QT_TRANSLATE_NOOP("Printing", "write error");
 
 // The 14-byte file header, as stored: type, file size, two reserved fields,
 // pixel offset.
@@ -179,7 +183,7 @@ bool CDib::AttachMemory(const void* pPacked, std::size_t size) {
     Reset();
     if (!Attach(static_cast<const std::uint8_t*>(pPacked), size)) {
         Reset();
-        ShowReportMessage(kAttachError);
+        ShowReportMessage(PrintingText(kAttachError));
         return false;
     }
     return true;
@@ -190,7 +194,7 @@ bool CDib::AttachMemory(std::unique_ptr<std::uint8_t[]> block, std::size_t size)
     m_headerAlloc = std::move(block);
     if (!Attach(m_headerAlloc.get(), size)) {
         Reset();
-        ShowReportMessage(kAttachError);
+        ShowReportMessage(PrintingText(kAttachError));
         return false;
     }
     return true;
@@ -243,7 +247,7 @@ bool CDib::Read(std::istream& file) {
         const std::optional<std::uint64_t> size = RemainingBytes(file);
         std::uint8_t raw[kBitmapFileHeaderSize];
         if (!size || *size < kBitmapFileHeaderSize || !ReadExactly(file, raw, sizeof raw)) {
-            ShowReportMessage(kReadError);
+            ShowReportMessage(PrintingText(kReadError));
             return false;
         }
         FileHeader fileHeader;
@@ -257,7 +261,7 @@ bool CDib::Read(std::istream& file) {
         if (fileHeader.m_nType != kBitmapFileType ||
             fileHeader.m_nOffBits < kBitmapFileHeaderSize + kBitmapInfoHeaderSize ||
             fileHeader.m_nOffBits - kBitmapFileHeaderSize > rest) {
-            ShowReportMessage(kReadError);
+            ShowReportMessage(PrintingText(kReadError));
             return false;
         }
         const std::size_t blockSize = fileHeader.m_nOffBits - kBitmapFileHeaderSize;
@@ -278,7 +282,7 @@ bool CDib::Read(std::istream& file) {
         }
         if (!ok) {
             Reset();
-            ShowReportMessage(kReadError);
+            ShowReportMessage(PrintingText(kReadError));
             return false;
         }
         return true;
@@ -311,7 +315,7 @@ bool CDib::Write(std::ostream& file) const {
         }
     }
     if (!ok) {
-        ShowReportMessage(kWriteError);
+        ShowReportMessage(PrintingText(kWriteError));
     }
     return ok;
 }

@@ -75,7 +75,8 @@ void PrintReport(QWidget* parent, const CCalcState& state, bool bExpanded, Repor
     Printing* printing = LoadPrinting();
     if (printing == nullptr)
         return;
-    const std::unique_ptr<page::Page> page = printing->ChoosePrinter(parent, kReportDocName);
+    const std::unique_ptr<page::Page> page =
+        printing->ChoosePrinter(parent, PrintingText(kReportDocName));
     if (page)
         PrintReportOn(*page, state, bExpanded, members);
 }
@@ -86,7 +87,7 @@ bool WriteReportPdf(const QString& path, const CCalcState& state, bool bExpanded
     Printing* printing = LoadPrinting();
     if (printing == nullptr)
         return false;
-    const std::unique_ptr<page::Page> page = printing->PdfFile(path, kReportDocName);
+    const std::unique_ptr<page::Page> page = printing->PdfFile(path, PrintingText(kReportDocName));
     return PrintReportOn(*page, state, bExpanded, members);
 }
 

@@ -5,9 +5,12 @@
 #include <iterator>
 #include <span>
 
+#include <QCoreApplication>
+
 #include "core/estimate.h"
 #include "core/number_format.h"
 #include "core/units.h"
+#include "platform/qt_text.h"
 #include "print/report_message.h"
 #include "system/local_time.h"
 
@@ -28,6 +31,20 @@ const std::array<page::FontSpec, 8> kReportFonts = {{
     {"Arial", 340, 700}, // Title
 }};
 // clang-format on
+
+// A text of the report (marked in English in the context "Report") as the
+// page shows it.
+std::string ReportText(const char* text) {
+    return platform::Utf8(QCoreApplication::translate("Report", text));
+}
+
+// A pattern of the report with its %1, %2, ... filled in.
+std::string ReportText(const char* pattern, std::initializer_list<std::string_view> args) {
+    QString text = QCoreApplication::translate("Report", pattern);
+    for (std::string_view arg : args)
+        text = text.arg(platform::ToQString(arg));
+    return platform::Utf8(text);
+}
 
 // Left and right end of the page's rules.
 constexpr int kRuleLeft = 630;
@@ -92,7 +109,8 @@ constexpr int kResultLines = 10;
 void DrawDateTitleNotes(Page& page, const CCalcState& state, const ReportMembers& members) {
     constexpr int kDateTop = -1700;
     constexpr int kDateRight = 10530;
-    constexpr std::string_view kDateLabel = "Date: ";
+    //: Before the date the report is printed; keep the space at the end.
+    const std::string kDateLabel = ReportText(QT_TRANSLATE_NOOP("Report", "Date: "));
     const int dateX = kDateRight - Width(page, ReportFont::DateBold, members.m_strPrintDate);
     Text(page, ReportFont::DateBold, dateX, kDateTop, members.m_strPrintDate);
     Text(page, ReportFont::Date, dateX - Width(page, ReportFont::Date, kDateLabel), kDateTop,
@@ -115,9 +133,15 @@ void DrawDateTitleNotes(Page& page, const CCalcState& state, const ReportMembers
 // of the result columns.
 int DrawResults(Page& page, const CCalcState& state, ReportMembers& members, int lineHeight) {
     constexpr int kHeadingTop = -3518;
-    Text(page, ReportFont::Heading, 720, kHeadingTop, "SPEED:");
-    Text(page, ReportFont::Heading, 4680, kHeadingTop, "TORQUE:");
-    Text(page, ReportFont::Heading, 8280, kHeadingTop, "POWER:");
+    //: Heading of the report's speed column, in capitals.
+    Text(page, ReportFont::Heading, 720, kHeadingTop,
+         ReportText(QT_TRANSLATE_NOOP("Report", "SPEED:")));
+    //: Heading of the report's torque column, in capitals.
+    Text(page, ReportFont::Heading, 4680, kHeadingTop,
+         ReportText(QT_TRANSLATE_NOOP("Report", "TORQUE:")));
+    //: Heading of the report's power column, in capitals.
+    Text(page, ReportFont::Heading, 8280, kHeadingTop,
+         ReportText(QT_TRANSLATE_NOOP("Report", "POWER:")));
     const int hh = page.GetTextMetrics().m_nHeight;
     Rule(page, kRuleLeft, -3578 - hh, kRuleRight, -3578 - hh);
 
@@ -166,25 +190,27 @@ int DrawResults(Page& page, const CCalcState& state, ReportMembers& members, int
 }
 
 std::string SupplyLine(const CCalcState& state) {
-    std::string line;
+    const char* pattern = "";
     switch (state.m_nSupply) {
     case SupplyType::DC:
-        line = "DC,   ";
+        //: The supply line; %1 is the voltage, %2 the power factor.
+        pattern = QT_TRANSLATE_NOOP("Report", "DC,   %1 volts,   %2 power factor");
         break;
     case SupplyType::SinglePhase:
-        line = "Single phase,   ";
+        //: The supply line; %1 is the voltage, %2 the power factor.
+        pattern = QT_TRANSLATE_NOOP("Report", "Single phase,   %1 volts,   %2 power factor");
         break;
     case SupplyType::ThreePhase:
-        line = "Three phase,   ";
+        //: The supply line; %1 is the voltage, %2 the power factor.
+        pattern = QT_TRANSLATE_NOOP("Report", "Three phase,   %1 volts,   %2 power factor");
         break;
     }
-    line += FormatNumber(state.m_dVoltage, PrecisionType::Auto, 0, false);
-    line += " volts,   ";
-    line += state.m_dPowerFactor == 1.0
-                ? FormatNumber(state.m_dPowerFactor, PrecisionType::Fixed, 1, false)
-                : FormatNumber(state.m_dPowerFactor, PrecisionType::Auto, 0, false);
-    line += " power factor";
-    return line;
+    const std::string volts = FormatNumber(state.m_dVoltage, PrecisionType::Auto, 0, false);
+    const std::string powerFactor =
+        state.m_dPowerFactor == 1.0
+            ? FormatNumber(state.m_dPowerFactor, PrecisionType::Fixed, 1, false)
+            : FormatNumber(state.m_dPowerFactor, PrecisionType::Auto, 0, false);
+    return ReportText(pattern, {volts, powerFactor});
 }
 
 // The estimate table's value texts: current, input power, loss and cost for
@@ -232,16 +258,22 @@ TableTexts EstimateTexts(const CCalcState& state) {
 // laid out in two passes: the widest of its texts centres the column's block
 // under its header, and every text of the column starts at that block's left.
 void DrawEstimateTable(Page& page, const CCalcState& state, int top) {
-    constexpr std::string_view kEffHeader = "Efficiency(%)";
+    //: Title of the estimate table's first column.
+    const std::string kEffHeader = ReportText(QT_TRANSLATE_NOOP("Report", "Efficiency(%)"));
     constexpr int kEffX = 630;
-    constexpr struct {
-        std::string_view header;
+    // Each title is centred over its column, 2,008 twips (1.39 inch) apart.
+    const struct {
+        std::string header;
         int base;
     } kColumns[] = {
-        {"Current(Amps)", 2638},
-        {"Input Power(Watts)", 4646},
-        {"Loss(Watts)", 6654},
-        {"Cost($/Yr)", 8662},
+        //: Title of a column of the estimate table, about 1.4 inch wide.
+        {ReportText(QT_TRANSLATE_NOOP("Report", "Current(Amps)")), 2638},
+        //: Title of a column of the estimate table, about 1.4 inch wide.
+        {ReportText(QT_TRANSLATE_NOOP("Report", "Input Power(Watts)")), 4646},
+        //: Title of a column of the estimate table, about 1.4 inch wide.
+        {ReportText(QT_TRANSLATE_NOOP("Report", "Loss(Watts)")), 6654},
+        //: Title of a column of the estimate table, about 1.4 inch wide.
+        {ReportText(QT_TRANSLATE_NOOP("Report", "Cost($/Yr)")), 8662},
     };
 
     const int half = Width(page, ReportFont::TableBold, kEffHeader) / 2;
@@ -275,21 +307,26 @@ void DrawEstimateTable(Page& page, const CCalcState& state, int top) {
 
 void DrawEstimate(Page& page, const CCalcState& state, int resultsTop, int lineHeight) {
     const int y2 = resultsTop - kResultLines * lineHeight - 585;
-    Text(page, ReportFont::Heading, 7374, y2, "Annual Operating Cost:");
+    Text(page, ReportFont::Heading, 7374, y2,
+         ReportText(QT_TRANSLATE_NOOP("Report", "Annual Operating Cost:")));
     const int hh = page.GetTextMetrics().m_nHeight;
     Rule(page, 7284, y2 - hh - 60, kRuleRight, y2 - hh - 60);
-    Text(page, ReportFont::Heading, 720, y2, "Estimation of Electrical Inputs and Losses:");
+    Text(page, ReportFont::Heading, 720, y2,
+         ReportText(QT_TRANSLATE_NOOP("Report", "Estimation of Electrical Inputs and Losses:")));
     const int y3 = y2 - hh;
 
     Text(page, ReportFont::DetailBold, 630, y3 - 135, SupplyLine(state));
 
     const OperatingSchedule& schedule = state.m_schedule;
     if (schedule.m_bCostValid) {
+        //: The schedule: %1 hours a day, %2 days a week, %3 weeks a year.
         Text(page, ReportFont::DetailBold, 7284, y3 - 135,
-             "Hr/Day: " + schedule.m_strHrDay + "    Day/Wk: " + schedule.m_strDayWk +
-                 "    Wk/Yr: " + schedule.m_strWkYr);
+             ReportText(QT_TRANSLATE_NOOP("Report", "Hr/Day: %1    Day/Wk: %2    Wk/Yr: %3"),
+                        {schedule.m_strHrDay, schedule.m_strDayWk, schedule.m_strWkYr}));
+        //: %1 is the hours a year, %2 the price of a kWh in dollars.
         Text(page, ReportFont::DetailBold, 7284, y3 - 135 - hh,
-             "Total Hr/Yr: " + schedule.m_strHrYr + "     $/kWh: " + schedule.m_strDollarKw);
+             ReportText(QT_TRANSLATE_NOOP("Report", "Total Hr/Yr: %1     $/kWh: %2"),
+                        {schedule.m_strHrYr, schedule.m_strDollarKw}));
     }
 
     Rule(page, kRuleLeft, y3 - 60, 6553, y3 - 60);
@@ -297,6 +334,10 @@ void DrawEstimate(Page& page, const CCalcState& state, int resultsTop, int lineH
 }
 
 } // namespace
+
+std::string PrintingText(std::string_view text) {
+    return platform::Utf8(platform::Translated("Printing", text));
+}
 
 const page::FontSpec& ReportFontSpec(ReportFont font) {
     return kReportFonts[static_cast<std::size_t>(font)];
@@ -353,12 +394,12 @@ void DrawReportPage(Page& page, const CCalcState& state, bool bExpanded, ReportM
 }
 
 bool PrintReportOn(Page& page, const CCalcState& state, bool bExpanded, ReportMembers& members) {
-    if (!page.StartDoc(kReportDocName)) {
-        ShowPrinterMessage(kPrinterInitError);
+    if (!page.StartDoc(PrintingText(kReportDocName))) {
+        ShowPrinterMessage(PrintingText(kPrinterInitError));
         return false;
     }
     if (!page.StartPage()) {
-        ShowPrinterMessage(kStartPageError);
+        ShowPrinterMessage(PrintingText(kStartPageError));
         page.AbortDoc();
         return false;
     }

@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include <QtGlobal>
+
 #include "core/calc_state.h"
 #include "platform/page/page.h"
 #include "print/report_frame.h"
@@ -42,9 +44,19 @@ enum class ReportFont { Table, TableBold, Detail, DetailBold, Date, DateBold, He
 const page::FontSpec& ReportFontSpec(ReportFont font);
 
 inline constexpr page::PenSpec kReportPen{15, {0, 0, 0}};
-inline constexpr std::string_view kReportDocName = "Vorn Plus Printout";
-inline constexpr std::string_view kPrinterInitError = "Printer wouldn't initalize";
-inline constexpr std::string_view kStartPageError = "Could not start page";
+// The print job's name and the printer's failures, in English; the printer
+// and the user get them translated (PrintingText).
+//: The print job's name in the printer's queue; the program's name stays.
+inline constexpr std::string_view kReportDocName =
+    QT_TRANSLATE_NOOP("Printing", "Vorn Plus Printout");
+inline constexpr std::string_view kPrinterInitError =
+    QT_TRANSLATE_NOOP("Printing", "Printer wouldn't initalize");
+inline constexpr std::string_view kStartPageError =
+    QT_TRANSLATE_NOOP("Printing", "Could not start page");
+
+// A text of printing (marked in English in the context "Printing") as the
+// user reads it.
+std::string PrintingText(std::string_view text);
 
 // Sets the date and year texts from the local time `now`; a text that cannot
 // be made is empty.

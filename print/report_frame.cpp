@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include "platform/qt_text.h"
 #include "res/maker.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
@@ -56,7 +57,9 @@ void DrawReportFooter(page::Page& page, ReportBitmaps& bitmaps, std::string_view
         page.TextOut(kPageRight - page.GetTextExtent(text).cx, top, text);
     };
 
-    const std::string rights = maker::ReportRightsNotice(year);
+    const std::string rights =
+        platform::Utf8(platform::Translated("Report", maker::kReportRightsPattern)
+                           .arg(platform::ToQString(year), platform::ToQString(maker::kName)));
     const int h1 = page.GetTextExtent(rights).cy;
     rightAligned(kFooterTop, rights);
 

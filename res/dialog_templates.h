@@ -106,7 +106,7 @@ struct DialogRect {
 struct DialogControl {
     int m_nId = kNoId;
     ControlKind m_kind = ControlKind::Text;
-    std::string_view m_strCaption; // UTF-8; "&" marks the mnemonic unless NoPrefix
+    std::string_view m_strCaption; // UTF-8, English; "&" marks the mnemonic unless NoPrefix
     DialogRect m_rect;
     Style m_style = Style::None;
     int m_nImage = 0; // the bitmap or icon resource of a Bitmap or Icon control
@@ -121,6 +121,9 @@ struct DialogTemplate {
     int m_nFontPoints = 0;
     DialogStyle m_style = DialogStyle::None;
     std::span<const DialogControl> m_controls;
+    // The translation context of the caption and the control texts, which
+    // the table marks with QT_TRANSLATE_NOOP and the dialog translates.
+    const char* m_strContext = "";
 };
 
 // The template with this number, or nullptr.

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "language/mark.h"
+
 namespace vorn::maker {
 
 inline constexpr std::string_view kName = "Halvern";
@@ -30,10 +32,13 @@ inline constexpr std::string_view kWebHost = "www.halvern.example";
 inline constexpr std::string_view kWebUrl = "http://www.halvern.example/";
 inline constexpr std::string_view kSalesMail = "sales@halvern.example";
 
-// The About box's rights notice (with the product's years) and credit line.
+// The About box's rights notice (with the product's years) and credit line,
+// in English; the About box shows them translated.
+//: The maker's name stays as it is. 212 dialog units wide.
 inline constexpr std::string_view kRightsNotice =
-    "Copyright \u00a9 1998-2011 Halvern. All rights reserved.";
-inline constexpr std::string_view kCredit = "By the Halvern team";
+    language::TrNoop("AboutDialog", "Copyright \u00a9 1998-2011 Halvern. All rights reserved.");
+//: The maker's name stays as it is. 85 dialog units wide.
+inline constexpr std::string_view kCredit = language::TrNoop("AboutDialog", "By the Halvern team");
 
 // The name and full postal address on one line (the report footer).
 inline std::string AddressLine() {
@@ -52,10 +57,18 @@ inline std::string PhoneLine() {
     return line;
 }
 
-// The rights notice of the report footer, for the year the report is printed.
+// The rights notice of the report footer: %1 is the year the report is
+// printed, %2 the maker's name. The report shows it translated.
+//: The report's footer. %1 is the year, %2 the maker's name.
+inline constexpr std::string_view kReportRightsPattern =
+    language::TrNoop("Report", "Copyright \u00a9 %1 %2. All rights reserved.");
+
+// The English rights notice of the report footer, for the year the report is
+// printed.
 inline std::string ReportRightsNotice(std::string_view year) {
-    std::string line("Copyright \u00a9 ");
-    line.append(year).append(" ").append(kName).append(". All rights reserved.");
+    std::string line(kReportRightsPattern);
+    line.replace(line.find("%1"), 2, year);
+    line.replace(line.find("%2"), 2, kName);
     return line;
 }
 

@@ -20,10 +20,15 @@ struct StringEntry {
     std::string_view m_strText;
 };
 
+// In English; the window translates each in the context "VornDialog".
 constexpr std::array<StringEntry, 3> kStringTable = {{
-    {kIdsAboutBox, "&About Vorne..."},
-    {kIdsLicense, "&License..."},
-    {kIdsMoreLess, "Open Estimator>>>\n<<< Close Estimator"},
+    //: The window's context menu.
+    {kIdsAboutBox, QT_TRANSLATE_NOOP("VornDialog", "&About Vorne...")},
+    //: The window's context menu.
+    {kIdsLicense, QT_TRANSLATE_NOOP("VornDialog", "&License...")},
+    //: The two faces of one button 91 dialog units wide, split at the line feed: it opens the
+    //: estimator, then closes it. Keep the line feed.
+    {kIdsMoreLess, QT_TRANSLATE_NOOP("VornDialog", "Open Estimator>>>\n<<< Close Estimator")},
 }};
 
 QString BitmapPath(int id) {

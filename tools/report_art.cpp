@@ -51,7 +51,9 @@ void PaintProductLineSeal(QPainter& painter, const QPointF& centre, qreal radius
 
     painter.setPen(Qt::white);
     painter.setFont(MakeFont(SansFamily(), 20, QFont::Bold, 2.5));
-    const QString ring = QStringLiteral("HALVERN MOTOR TOOLS \u2022 ENGINEERING SERIES \u2022 ");
+    //: Round the report's seal, in capitals; the maker's name stays.
+    const QString ring = QStringLiteral(
+        QT_TRANSLATE_NOOP("Artwork", "HALVERN MOTOR TOOLS \u2022 ENGINEERING SERIES \u2022 "));
     TextOnCircle(painter, centre, radius - 27, 0, ring);
     const qreal inner = (radius - 38) * 1.2;
     PaintMakerEmblem(painter, QRectF(centre.x() - inner / 2, centre.y() - inner / 2, inner, inner));
@@ -96,8 +98,10 @@ QImage Banner(int width, int height) {
     painter.setPen(QColor(198, 214, 242));
     painter.setFont(MakeFont(sans, 40));
     painter.drawText(QPointF(284, 198),
-                     QStringLiteral("Speed, torque and power of electric motors \u2014 and the "
-                                    "electrical input behind them"));
+                     //: The report's banner, under the program's name.
+                     QStringLiteral(QT_TRANSLATE_NOOP(
+                         "Artwork", "Speed, torque and power of electric motors \u2014 and the "
+                                    "electrical input behind them")));
 
     PaintProductLineSeal(painter, QPointF(width - 150, body / 2.0), 108);
     return image;
@@ -158,8 +162,10 @@ QImage Badge(int width, int height) {
     painter.fillRect(QRectF(card.left() + 40, 462, card.width() - 80, 3), QColor(190, 200, 220));
     painter.setPen(palette::kInk);
     painter.setFont(MakeFont(sans, 44));
-    painter.drawText(QRectF(card.left(), 470, card.width(), card.bottom() - 470), Qt::AlignCenter,
-                     QStringLiteral("Version 1.61 \u00b7 Motor sizing software"));
+    painter.drawText(
+        QRectF(card.left(), 470, card.width(), card.bottom() - 470), Qt::AlignCenter,
+        //: The report's badge; the version number stays.
+        QStringLiteral(QT_TRANSLATE_NOOP("Artwork", "Version 1.61 \u00b7 Motor sizing software")));
 
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(palette::kNavy, 8));
@@ -178,7 +184,9 @@ QImage MakerLogo(int width, int height) {
     painter.drawText(QPointF(height + 6, 88), ToQString(maker::kName).toUpper());
     painter.setPen(palette::kBlue);
     painter.setFont(MakeFont(sans, 24, QFont::Bold, 6.5));
-    painter.drawText(QPointF(height + 9, 124), QStringLiteral("ENGINEERING SOFTWARE"));
+    //: Under the maker's name in the report's footer, in capitals.
+    painter.drawText(QPointF(height + 9, 124),
+                     QStringLiteral(QT_TRANSLATE_NOOP("Artwork", "ENGINEERING SOFTWARE")));
     return image;
 }
 

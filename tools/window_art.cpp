@@ -21,11 +21,23 @@ struct HeadingText {
     const char* m_szText;
 };
 
+// The headings' words are marked for translation; the pictures are drawn
+// in English.
 constexpr HeadingText kHeadings[] = {
-    {kBmpKnownValues, "Known Values"},         {kBmpVornCalculation, "Vorn Calculation"},
-    {kBmpSpeedUnits, "Speed Units"},           {kBmpTorqueUnits, "Torque Units"},
-    {kBmpPowerUnits, "Power Units"},           {kBmpAnnualOperatingCost, "Annual Operating Cost"},
-    {kBmpElectricalInput, "Electrical Input"},
+    //: A heading of the window, drawn as a picture 116 dialog units wide.
+    {kBmpKnownValues, QT_TRANSLATE_NOOP("Artwork", "Known Values")},
+    //: A heading of the window, drawn as a picture 101 dialog units wide.
+    {kBmpVornCalculation, QT_TRANSLATE_NOOP("Artwork", "Vorn Calculation")},
+    //: A heading of the window, drawn as a picture 103 dialog units wide.
+    {kBmpSpeedUnits, QT_TRANSLATE_NOOP("Artwork", "Speed Units")},
+    //: A heading of the window, drawn as a picture 99 dialog units wide.
+    {kBmpTorqueUnits, QT_TRANSLATE_NOOP("Artwork", "Torque Units")},
+    //: A heading of the window, drawn as a picture 103 dialog units wide.
+    {kBmpPowerUnits, QT_TRANSLATE_NOOP("Artwork", "Power Units")},
+    //: A heading of the window, drawn as a picture 127 dialog units wide.
+    {kBmpAnnualOperatingCost, QT_TRANSLATE_NOOP("Artwork", "Annual Operating Cost")},
+    //: A heading of the window, drawn as a picture 84 dialog units wide.
+    {kBmpElectricalInput, QT_TRANSLATE_NOOP("Artwork", "Electrical Input")},
 };
 
 constexpr int kBandHeight = 18;
@@ -90,7 +102,9 @@ QImage Logo(int width, int height, const QColor& inviteColour) {
 
     painter.fillRect(QRect(4, 63, width - 8, 1), QColor(190, 192, 198));
     painter.setPen(inviteColour);
-    const QString invite = QStringLiteral("Click here to visit our web site \u00bb");
+    //: Under the logo, drawn as a picture 132 dialog units wide; the logo is a link.
+    const QString invite =
+        QStringLiteral(QT_TRANSLATE_NOOP("Artwork", "Click here to visit our web site \u00bb"));
     painter.setFont(FitFont(MakeFont(sans, 12, QFont::Bold), invite, width - 8));
     painter.drawText(QRect(4, 64, width - 8, height - 64), Qt::AlignCenter, invite);
     return image;

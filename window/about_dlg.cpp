@@ -1,5 +1,7 @@
 #include "window/about_dlg.h"
 
+#include <QCoreApplication>
+
 #include "controls/hyper_link.h"
 #include "platform/multiline_edit.h"
 #include "platform/qt_text.h"
@@ -11,6 +13,17 @@ namespace vorn {
 namespace {
 constexpr int kMailLink = 1019;
 constexpr int kAgreement = 1017;
+
+// The agreement stays in English in every language; a translated program
+// says so above it, in the user's language.
+//: Shown above the licence agreement, which stays in English.
+constexpr const char* kBindingNotice =
+    QT_TRANSLATE_NOOP("LicenseDialog", "The English text of this agreement is the one that binds.");
+
+QString BindingNotice() {
+    const QString translated = QCoreApplication::translate("LicenseDialog", kBindingNotice);
+    return translated == QLatin1String(kBindingNotice) ? QString() : translated;
+}
 } // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(res::kIddAbout, parent) {
@@ -58,8 +71,13 @@ bool CLicense::OnInitDialog() {
 }
 
 bool CLicense::DoDataExchange(bool save) {
-    if (!save)
-        Item<platform::CMultiLineEdit>(kAgreement)->SetText(QString::fromStdString(m_strText));
+    if (!save) {
+        const QString notice = BindingNotice();
+        const QString agreement = QString::fromStdString(m_strText);
+        Item<platform::CMultiLineEdit>(kAgreement)
+            ->SetText(notice.isEmpty() ? agreement
+                                       : notice + QStringLiteral("\r\n\r\n") + agreement);
+    }
     return true;
 }
 

@@ -39,10 +39,11 @@ void DrawButtonFace(QPainter& dc, const QRect& rect, bool pressed, const QString
     dc.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, caption);
 }
 
-COwnerDrawButton* COwnerDrawButton::ForControl(const res::DialogControl& c, QWidget* parent) {
+COwnerDrawButton* COwnerDrawButton::ForControl(const res::DialogControl& c,
+                                               platform::CDialog* parent) {
     if (c.m_kind != res::ControlKind::PushButton || !res::Has(c.m_style, res::Style::OwnerDraw))
         return nullptr;
-    auto* button = new COwnerDrawButton(platform::ToQString(c.m_strCaption), parent);
+    auto* button = new COwnerDrawButton(parent->TemplateText(c.m_strCaption), parent);
     button->setAutoDefault(true);
     return button;
 }

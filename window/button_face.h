@@ -5,6 +5,7 @@
 
 #include <QPushButton>
 
+#include "platform/dialog.h"
 #include "res/dialog_templates.h"
 
 class QPainter;
@@ -18,9 +19,10 @@ class COwnerDrawButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
-    // The button for an owner-drawn push button of a template, or nullptr
-    // for any other control.
-    static COwnerDrawButton* ForControl(const res::DialogControl& control, QWidget* parent);
+    // The button for an owner-drawn push button of the dialog's template,
+    // with its caption translated, or nullptr for any other control.
+    static COwnerDrawButton* ForControl(const res::DialogControl& control,
+                                        platform::CDialog* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

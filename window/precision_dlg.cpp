@@ -1,6 +1,7 @@
 #include "window/precision_dlg.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 
 #include "platform/edit.h"
 #include "platform/message_box.h"
@@ -80,10 +81,11 @@ bool CPrecisionDlg::DoDataExchange(bool save) {
     bool ok = false;
     const int value = places.text().trimmed().toInt(&ok);
     if (!ok)
-        return fail(QStringLiteral("Enter an integer."));
+        return fail(QCoreApplication::translate("Messages", "Enter an integer."));
     m_precision.m_nPlaces = value;
     if (value < kMinDialogPlaces || value > kMaxDialogPlaces)
-        return fail(QStringLiteral("Enter an integer between %1 and %2.")
+        //: %1 and %2 are the fewest and the most decimal places.
+        return fail(QCoreApplication::translate("Messages", "Enter an integer between %1 and %2.")
                         .arg(kMinDialogPlaces)
                         .arg(kMaxDialogPlaces));
     return true;

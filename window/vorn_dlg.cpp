@@ -1,5 +1,7 @@
 #include "window/vorn_dlg.h"
 
+#include <QCoreApplication>
+
 #include <QLabel>
 
 #include "controls/skin_colours.h"
@@ -22,9 +24,12 @@ namespace vorn {
 CVornDlg::CVornDlg(SettingsFile& settings, QWidget* parent)
     : CDialog(res::kIddVornDialog, parent), m_settings(settings),
       m_calc([this](const std::string& text) {
-          platform::ShowMessage(this, QString::fromStdString(text));
+          // The calculation's messages, in English, come translated in
+          // the calculation's context.
+          platform::ShowMessage(this, QCoreApplication::translate("Core", text.c_str()));
       }),
       m_hIcon(res::WindowIcon(res::kIdiVorn)) {
+    m_strPFCaption = platform::Utf8(QCoreApplication::translate("VornDialog", kPFShortCaption));
     m_manualFolders = ManualFolders(platform::ProgramFolder());
     platform::InstallKeyboardState();
     QPalette p = palette();

@@ -158,8 +158,15 @@ public:
     // What leaves the window (vorn_dlg_export.cpp): "Save Table As…" in the
     // list's menu writes the estimate to a CSV file the user picks.
     void OnSaveTable();
-    static constexpr const char* kSaveTableCaption = "Save Table As";
-    static constexpr const char* kSaveFailed = "Unable to save the table to \"%1\": %2.";
+    // In English; the window shows them translated ("Messages").
+    //: The caption of the file dialog that saves the estimate.
+    static constexpr const char* kSaveTableCaption = QT_TRANSLATE_NOOP("Messages", "Save Table As");
+    //: The file types of that dialog; keep each pattern in parentheses as it is.
+    static constexpr const char* kCsvFilter =
+        QT_TRANSLATE_NOOP("Messages", "CSV files (*.csv);;All files (*)");
+    //: %1 is the file, %2 the system's reason.
+    static constexpr const char* kSaveFailed =
+        QT_TRANSLATE_NOOP("Messages", "Unable to save the table to \"%1\": %2.");
 
     // Screen readers and the keyboard (vorn_dlg_access.cpp): F6 moves the
     // focus into the estimate list and back to where it was.
@@ -179,7 +186,9 @@ public:
     // Members the settings file keeps.
     int m_bExpanded = 0;
     std::string m_strRatePage;
-    std::string m_strPFCaption = "PF";
+    std::string m_strPFCaption; // kPFShortCaption, translated
+    //: Short for power factor, beside its field: 11 dialog units wide.
+    static constexpr const char* kPFShortCaption = QT_TRANSLATE_NOOP("VornDialog", "PF");
     bool m_bFocusReset = false;
     // Where "Help" looks for the manual, in order.
     QStringList m_manualFolders;

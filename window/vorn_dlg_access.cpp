@@ -5,6 +5,7 @@
 // (CLinkLabel), the list a table (CSkinListCtrl). F6 takes the focus into
 // the estimate list and back, without being one of the nine tab stops.
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -27,44 +28,55 @@ struct ControlName {
     const char* m_name;
 };
 
-// Controls whose name never changes.
+// Controls whose name never changes: the names a screen reader reads, in
+// English; each is set translated.
 constexpr ControlName kNames[] = {
-    {idc::kVoltage, "Voltage"},
-    {idc::kPowerFactor, "Power factor"},
-    {idc::kPFCaption, "Power Factor"},
-    {idc::kHrDay, "Hours per day"},
-    {idc::kDayWk, "Days per week"},
-    {idc::kWkYr, "Weeks per year"},
-    {idc::kDollarKw, "Price per kWh ($)"},
-    {idc::kHrYr, "Hours per year"},
-    {1080, "Speed unit"},
-    {1078, "Torque unit"},
-    {1079, "Power unit"},
-    {idc::kEstimateList, "Estimate"},
+    {idc::kVoltage, QT_TRANSLATE_NOOP("VornDialog", "Voltage")},
+    {idc::kPowerFactor, QT_TRANSLATE_NOOP("VornDialog", "Power factor")},
+    {idc::kPFCaption, QT_TRANSLATE_NOOP("VornDialog", "Power Factor")},
+    {idc::kHrDay, QT_TRANSLATE_NOOP("VornDialog", "Hours per day")},
+    {idc::kDayWk, QT_TRANSLATE_NOOP("VornDialog", "Days per week")},
+    {idc::kWkYr, QT_TRANSLATE_NOOP("VornDialog", "Weeks per year")},
+    {idc::kDollarKw, QT_TRANSLATE_NOOP("VornDialog", "Price per kWh ($)")},
+    {idc::kHrYr, QT_TRANSLATE_NOOP("VornDialog", "Hours per year")},
+    {1080, QT_TRANSLATE_NOOP("VornDialog", "Speed unit")},
+    {1078, QT_TRANSLATE_NOOP("VornDialog", "Torque unit")},
+    {1079, QT_TRANSLATE_NOOP("VornDialog", "Power unit")},
+    {idc::kEstimateList, QT_TRANSLATE_NOOP("VornDialog", "Estimate")},
 };
 
 // The heading pictures, by the text they show.
 constexpr ControlName kHeadings[] = {
-    {res::kBmpKnownValues, "Known Values"},
-    {res::kBmpVornCalculation, "Vorn Calculation"},
-    {res::kBmpSpeedUnits, "Speed Units"},
-    {res::kBmpTorqueUnits, "Torque Units"},
-    {res::kBmpPowerUnits, "Power Units"},
-    {res::kBmpAnnualOperatingCost, "Annual Operating Cost"},
-    {res::kBmpElectricalInput, "Electrical Input"},
+    {res::kBmpKnownValues, QT_TRANSLATE_NOOP("VornDialog", "Known Values")},
+    {res::kBmpVornCalculation, QT_TRANSLATE_NOOP("VornDialog", "Vorn Calculation")},
+    {res::kBmpSpeedUnits, QT_TRANSLATE_NOOP("VornDialog", "Speed Units")},
+    {res::kBmpTorqueUnits, QT_TRANSLATE_NOOP("VornDialog", "Torque Units")},
+    {res::kBmpPowerUnits, QT_TRANSLATE_NOOP("VornDialog", "Power Units")},
+    {res::kBmpAnnualOperatingCost, QT_TRANSLATE_NOOP("VornDialog", "Annual Operating Cost")},
+    {res::kBmpElectricalInput, QT_TRANSLATE_NOOP("VornDialog", "Electrical Input")},
 };
 
-constexpr const char* kEstimateNote = "Current is per phase, input power and loss are totals.";
+//: What a screen reader says of the estimate list.
+constexpr const char* kEstimateNote =
+    QT_TRANSLATE_NOOP("VornDialog", "Current is per phase, input power and loss are totals.");
 
-// "Torque in oz-in" for each pane of a unit table.
+QString AccessText(const char* text) {
+    return QCoreApplication::translate("VornDialog", text);
+}
+
+// "Torque in oz-in" for each pane of a unit table; `pattern` (marked in
+// English) has the unit's symbol for %1.
 template <std::size_t N>
-void NamePanes(const CVornDlg& dlg, const char* quantity, const std::array<UnitInfo, N>& units) {
+void NamePanes(const CVornDlg& dlg, const char* pattern, const std::array<UnitInfo, N>& units) {
     for (const UnitInfo& u : units)
         if (QWidget* pane = dlg.GetDlgItem(u.m_nPaneId))
             pane->setAccessibleName(
-                QStringLiteral("%1 in %2")
-                    .arg(QString::fromLatin1(quantity),
-                         platform::ToQString(res::StripMnemonic(u.m_strCaption))));
+                AccessText(pattern).arg(platform::ToQString(res::StripMnemonic(u.m_strCaption))));
+}
+
+// The name of a main field: its quantity, translated, and its unit label.
+std::string FieldName(const char* quantity, const std::string& label) {
+    return Titled(platform::Utf8(AccessText(quantity)), label);
 }
 
 void SetName(QWidget* w, const QString& name) {
@@ -78,12 +90,15 @@ void SetName(QWidget* w, const QString& name) {
 void CVornDlg::NameControls() {
     for (const ControlName& n : kNames)
         if (QWidget* w = GetDlgItem(n.m_nId))
-            w->setAccessibleName(QString::fromLatin1(n.m_name));
-    m_listEstimate->setAccessibleDescription(QString::fromLatin1(kEstimateNote));
+            w->setAccessibleName(AccessText(n.m_name));
+    m_listEstimate->setAccessibleDescription(AccessText(kEstimateNote));
 
-    NamePanes(*this, "Speed", kSpeedUnitTable);
-    NamePanes(*this, "Torque", kTorqueUnitTable);
-    NamePanes(*this, "Power", kPowerUnitTable);
+    //: What a screen reader says of a speed pane; %1 is the unit's symbol, as "rpm".
+    NamePanes(*this, QT_TRANSLATE_NOOP("VornDialog", "Speed in %1"), kSpeedUnitTable);
+    //: What a screen reader says of a torque pane; %1 is the unit's symbol, as "oz-in".
+    NamePanes(*this, QT_TRANSLATE_NOOP("VornDialog", "Torque in %1"), kTorqueUnitTable);
+    //: What a screen reader says of a power pane; %1 is the unit's symbol, as "kW".
+    NamePanes(*this, QT_TRANSLATE_NOOP("VornDialog", "Power in %1"), kPowerUnitTable);
 
     const auto& controls = Template().m_controls;
     for (std::size_t i = 0; i < controls.size() && i < Controls().size(); ++i) {
@@ -91,10 +106,12 @@ void CVornDlg::NameControls() {
             continue;
         for (const ControlName& h : kHeadings)
             if (controls[i].m_nImage == h.m_nId)
-                Controls()[i]->setAccessibleName(QString::fromLatin1(h.m_name));
+                Controls()[i]->setAccessibleName(AccessText(h.m_name));
     }
 
-    const QString site = platform::ToQString(maker::kName) + QStringLiteral(" web site");
+    //: What a screen reader says of the logo, a link; %1 is the maker's name.
+    const QString site = QCoreApplication::translate("VornDialog", "%1 web site")
+                             .arg(platform::ToQString(maker::kName));
     for (QLabel* logo : {m_staticLogo, m_staticLogoHover})
         if (logo)
             logo->setAccessibleName(site);
@@ -102,10 +119,16 @@ void CVornDlg::NameControls() {
 }
 
 void CVornDlg::UpdateAccessibleNames() {
-    SetName(GetDlgItem(idc::kSpeed), platform::ToQString(Titled("Speed", m_calc.m_strSpeedLabel)));
+    // The quantities as the labels before the fields show them.
+    SetName(GetDlgItem(idc::kSpeed),
+            platform::ToQString(
+                FieldName(QT_TRANSLATE_NOOP("VornDialog", "Speed"), m_calc.m_strSpeedLabel)));
     SetName(GetDlgItem(idc::kTorque),
-            platform::ToQString(Titled("Torque", m_calc.m_strTorqueLabel)));
-    SetName(GetDlgItem(idc::kPower), platform::ToQString(Titled("Power", m_calc.m_strPowerLabel)));
+            platform::ToQString(
+                FieldName(QT_TRANSLATE_NOOP("VornDialog", "Torque"), m_calc.m_strTorqueLabel)));
+    SetName(GetDlgItem(idc::kPower),
+            platform::ToQString(
+                FieldName(QT_TRANSLATE_NOOP("VornDialog", "Power"), m_calc.m_strPowerLabel)));
 }
 
 void CVornDlg::keyPressEvent(QKeyEvent* event) {

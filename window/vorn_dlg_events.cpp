@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCoreApplication>
 
 #include "controls/skin_list_ctrl.h"
 #include "platform/edit.h"
@@ -17,8 +18,9 @@
 namespace vorn {
 
 namespace {
-constexpr const char* kNoPdfViewer = "Unable to launch PDF viewer.";
-constexpr const char* kNoBrowser = "Cannot launch browser and cannot continue! ";
+constexpr const char* kNoPdfViewer = QT_TRANSLATE_NOOP("Messages", "Unable to launch PDF viewer.");
+constexpr const char* kNoBrowser =
+    QT_TRANSLATE_NOOP("Messages", "Cannot launch browser and cannot continue! ");
 } // namespace
 
 void CVornDlg::ConnectHandlers() {
@@ -211,7 +213,7 @@ void CVornDlg::OnNotes() {
 void CVornDlg::OnHelp() {
     const QString manual = FindManual(m_manualFolders);
     if (manual.isEmpty() || platform::ShellOpenDocument(manual) <= 32)
-        platform::ShowMessage(this, QString::fromLatin1(kNoPdfViewer));
+        platform::ShowMessage(this, QCoreApplication::translate("Messages", kNoPdfViewer));
 }
 
 void CVornDlg::OnRateInfo() {
@@ -220,7 +222,7 @@ void CVornDlg::OnRateInfo() {
 
 void CVornDlg::OpenAddress(const QString& address) {
     if (platform::ShellOpenAddress(address) <= 32)
-        platform::ShowMessage(this, QString::fromLatin1(kNoBrowser));
+        platform::ShowMessage(this, QCoreApplication::translate("Messages", kNoBrowser));
 }
 
 void CVornDlg::OnPrint() {

@@ -4,7 +4,10 @@
 #include <array>
 #include <span>
 
+#include <QCoreApplication>
+
 #include "controls/skin_list_ctrl.h"
+#include "core/number_format.h"
 #include "platform/edit.h"
 #include "platform/message_box.h"
 #include "window/vorn_dlg.h"
@@ -133,8 +136,27 @@ const RadioBinding kRadios[] = {
     Radio<SupplyType, &CCalcState::m_nSupply>(idc::kSupplyGroup),
 };
 
+// The words the calculation writes for a number it cannot show: kept in
+// English in the state, shown in the user's language.
+constexpr std::string_view kNumberWords[] = {kTextInfinite, kTextNegInfinite, kTextUndefined};
+
+QString NumberWord(std::string_view word) {
+    return QCoreApplication::translate("Core", std::string(word).c_str());
+}
+
 QString ToQt(const std::string& s) {
+    for (std::string_view word : kNumberWords)
+        if (s == word)
+            return NumberWord(word);
     return QString::fromStdString(s);
+}
+
+// The state's text of what a field shows: a word for a number back in English.
+std::string FromQt(const QString& shown) {
+    for (std::string_view word : kNumberWords)
+        if (shown == NumberWord(word))
+            return std::string(word);
+    return shown.toStdString();
 }
 
 } // namespace
@@ -157,13 +179,14 @@ bool CVornDlg::DoDataExchange(bool save) {
         r.m_set(m_calc, RadioIndex(r.m_nFirstId));
     for (const TextBinding& t : kTexts)
         if (const platform::CEdit* edit = Edit(t.m_nId))
-            t.m_member(*this) = edit->text().toStdString();
+            t.m_member(*this) = FromQt(edit->text());
 
     for (int id : kCheckOrder) {
         platform::CEdit* edit = Edit(id);
         if (edit && edit->text().size() > kMaxText) {
             platform::ShowMessage(
-                this, QStringLiteral("Enter no more than %1 characters.").arg(kMaxText));
+                this, QCoreApplication::translate("Messages", "Enter no more than %1 characters.")
+                          .arg(kMaxText));
             edit->setFocus();
             edit->SelectWhole();
             return false;

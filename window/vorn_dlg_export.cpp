@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -25,7 +26,6 @@ namespace vorn {
 
 namespace {
 
-constexpr const char* kCsvFilter = "CSV files (*.csv);;All files (*)";
 constexpr const char* kCsvSuffix = "csv";
 
 // Where the first save of a run proposes to go.
@@ -58,8 +58,9 @@ void CVornDlg::OnSaveTable() {
     const QString name = QString::fromStdString(ProposedFileName(m_calc.m_strTitle));
     const QString folder = m_strSaveFolder.isEmpty() ? DefaultSaveFolder() : m_strSaveFolder;
     const QString path = platform::GetSaveFileName(
-        this, QString::fromLatin1(kSaveTableCaption), QDir(folder).filePath(name),
-        QString::fromLatin1(kCsvFilter), QString::fromLatin1(kCsvSuffix));
+        this, QCoreApplication::translate("Messages", kSaveTableCaption),
+        QDir(folder).filePath(name), QCoreApplication::translate("Messages", kCsvFilter),
+        QString::fromLatin1(kCsvSuffix));
     if (path.isEmpty())
         return;
     m_strSaveFolder = QFileInfo(path).absolutePath();
@@ -69,7 +70,7 @@ void CVornDlg::OnSaveTable() {
     // the dialog offers can be written, whatever the system's code page.
     std::error_code error;
     if (!os::WriteFileAtomically(std::filesystem::path(path.toStdU16String()), bytes, &error)) {
-        platform::ShowMessage(this, QString::fromLatin1(kSaveFailed)
+        platform::ShowMessage(this, QCoreApplication::translate("Messages", kSaveFailed)
                                         .arg(QDir::toNativeSeparators(path),
                                              QString::fromStdString(os::ErrorText(error))));
     }

@@ -95,7 +95,9 @@ void CVornDlg::mousePressEvent(QMouseEvent* event) {
 }
 
 void CVornDlg::contextMenuEvent(QContextMenuEvent* event) {
-    const auto text = [](int id) { return platform::ToQString(res::StringResource(id)); };
+    const auto text = [](int id) {
+        return platform::Translated("VornDialog", res::StringResource(id));
+    };
     // Without the About text there is no menu, as there are no entries.
     const QString about = text(res::kIdsAboutBox);
     if (about.isEmpty())

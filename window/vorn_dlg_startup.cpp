@@ -2,6 +2,7 @@
 // tooltips, the list's cell texts and the close-down.
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -47,27 +48,30 @@ Qt::Alignment ToQtAlignment(CellAlign align) {
 
 // Fixed tooltips of the unit buttons, the Help button and the "PF" caption,
 // in the order they are added (after the two that are made on request).
+// In English: the units' names in words in the context "Units", the others
+// in "VornDialog".
 struct FixedTip {
     int m_nId;
+    const char* m_context;
     const char* m_text;
 };
 constexpr FixedTip kFixedTips[] = {
-    {1032, "revolutions per minute"},
-    {1033, "radians per second"},
-    {1018, "ounce(force)-inch"},
-    {1019, "pound(force)-inch"},
-    {1020, "pound(force)-foot"},
-    {1039, "gram(force)-centimeter"},
-    {1041, "kilogram(force)-centimeter"},
-    {1037, "dyne-centimeter"},
-    {1047, "milli newton-meter"},
-    {1021, "newton-centimeter"},
-    {1022, "newton-meter"},
-    {1028, "watts"},
-    {1044, "kilowatts"},
-    {1029, "horsepower(international)"},
-    {idc::kHelp, "User Manual, PDF Format"},
-    {idc::kPFCaption, "Power Factor"},
+    {1032, "Units", QT_TRANSLATE_NOOP("Units", "revolutions per minute")},
+    {1033, "Units", QT_TRANSLATE_NOOP("Units", "radians per second")},
+    {1018, "Units", QT_TRANSLATE_NOOP("Units", "ounce(force)-inch")},
+    {1019, "Units", QT_TRANSLATE_NOOP("Units", "pound(force)-inch")},
+    {1020, "Units", QT_TRANSLATE_NOOP("Units", "pound(force)-foot")},
+    {1039, "Units", QT_TRANSLATE_NOOP("Units", "gram(force)-centimeter")},
+    {1041, "Units", QT_TRANSLATE_NOOP("Units", "kilogram(force)-centimeter")},
+    {1037, "Units", QT_TRANSLATE_NOOP("Units", "dyne-centimeter")},
+    {1047, "Units", QT_TRANSLATE_NOOP("Units", "milli newton-meter")},
+    {1021, "Units", QT_TRANSLATE_NOOP("Units", "newton-centimeter")},
+    {1022, "Units", QT_TRANSLATE_NOOP("Units", "newton-meter")},
+    {1028, "Units", QT_TRANSLATE_NOOP("Units", "watts")},
+    {1044, "Units", QT_TRANSLATE_NOOP("Units", "kilowatts")},
+    {1029, "Units", QT_TRANSLATE_NOOP("Units", "horsepower(international)")},
+    {idc::kHelp, "VornDialog", QT_TRANSLATE_NOOP("VornDialog", "User Manual, PDF Format")},
+    {idc::kPFCaption, "VornDialog", QT_TRANSLATE_NOOP("VornDialog", "Power Factor")},
 };
 
 constexpr int kNotesTipLength = 75;
@@ -75,7 +79,7 @@ constexpr int kRateTipLength = 79;
 
 // The two captions of the More/Less button: before and after the line feed.
 std::pair<QString, QString> MoreLessCaptions() {
-    const QString both = platform::ToQString(res::StringResource(res::kIdsMoreLess));
+    const QString both = platform::Translated("VornDialog", res::StringResource(res::kIdsMoreLess));
     const qsizetype lf = both.indexOf(QLatin1Char('\n'));
     return {both.left(lf), lf < 0 ? QString() : both.mid(lf + 1)};
 }
@@ -106,7 +110,8 @@ bool CVornDlg::OnInitDialog() {
     const int width = m_listEstimate->width();
     const int share = static_cast<int>((width - 52) * 0.25);
     for (const EstimateColumn& c : kEstimateColumns)
-        m_listEstimate->InsertColumn(platform::ToQString(c.m_strTitle), ToQtAlignment(c.m_align),
+        m_listEstimate->InsertColumn(platform::Translated("Estimate", c.m_strTitle),
+                                     ToQtAlignment(c.m_align),
                                      &c == &kEstimateColumns[0] ? 50 : share);
     m_listEstimate->SetTextSource(
         [this](int row, int column) { return OnEstimateGetDispInfo(row, column); });
@@ -253,15 +258,24 @@ void CVornDlg::CreateToolTips() {
     for (int id : {idc::kNotes, idc::kRateInfo})
         m_toolTip->AddWindowTool(GetDlgItem(id), [this, id] { return OnToolTipNeedText(id); });
     for (const FixedTip& tip : kFixedTips)
-        m_toolTip->AddWindowTool(GetDlgItem(tip.m_nId), QString::fromLatin1(tip.m_text));
+        m_toolTip->AddWindowTool(GetDlgItem(tip.m_nId),
+                                 QCoreApplication::translate(tip.m_context, tip.m_text));
 }
 
 QString CVornDlg::OnToolTipNeedText(int id) const {
     if (id == idc::kNotes) {
-        std::string text =
-            m_calc.m_strTitle.empty() ? "Title: None" : "Title: " + m_calc.m_strTitle;
-        text += m_calc.m_strNotes.empty() ? "\nNotes: None" : "\nNotes: " + m_calc.m_strNotes;
-        return QString::fromStdString(text).left(kNotesTipLength);
+        //: The Notes button's tooltip, first line; %1 is the report's title.
+        const QString title = QCoreApplication::translate("VornDialog", "Title: %1");
+        //: The Notes button's tooltip, second line; %1 is the report's notes.
+        const QString notes = QCoreApplication::translate("VornDialog", "Notes: %1");
+        //: The Notes button's tooltip, in place of an empty title or notes.
+        const QString none = QCoreApplication::translate("VornDialog", "None");
+        const auto shown = [&none](const std::string& text) {
+            return text.empty() ? none : QString::fromStdString(text);
+        };
+        const QString text = title.arg(shown(m_calc.m_strTitle)) + QLatin1Char('\n') +
+                             notes.arg(shown(m_calc.m_strNotes));
+        return text.left(kNotesTipLength);
     }
     if (id == idc::kRateInfo)
         return QString::fromStdString(m_strRatePage).left(kRateTipLength);
