@@ -11,9 +11,13 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLocale>
 
 #include "app/application_arguments.h"
 #include "app/display_guard.h"
@@ -22,13 +26,17 @@
 #include "cli/command_line.h"
 #include "cli/report_pdf.h"
 #include "cli/run.h"
+#include "cli/user_language.h"
 #include "export/printable_text.h"
+#include "language/languages.h"
 #include "platform/extra_fonts.h"
 #include "platform/qt_text.h"
 #include "platform/session_bus.h"
+#include "platform/translations.h"
 #include "res/resource_ids.h"
 #include "res/resources.h"
 #include "settings/qt_settings_path.h"
+#include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "settings/settings_path.h"
 #include "system/arguments.h"
@@ -56,7 +64,7 @@ void ToolkitErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString&
 // read again from an application object, which has them whole; a report
 // then gets an application of its own on the offscreen platform, whatever
 // the environment says, so that it needs no display.
-int Calculate(int argc, char* argv[]) {
+int Calculate(int argc, char* argv[], std::string_view language) {
     using namespace vorn;
     qInstallMessageHandler(ToolkitErrorsOnly);
     cli::CommandLine line;
@@ -75,6 +83,8 @@ int Calculate(int argc, char* argv[]) {
     if (cli::NeedsGraphics(line.m_options)) {
         application = std::make_unique<QApplication>(drawArgc, drawArgv);
         platform::LoadReportFonts();
+        // The report in the language of the answers around it.
+        platform::InstallTranslations(language);
     } else
         application = std::make_unique<QCoreApplication>(argc, argv);
 
@@ -96,13 +106,17 @@ int main(int argc, char* argv[]) {
     vorn::os::UseBinaryStandardStreams();
     vorn::app::SetApplicationIdentity();
 
+    // The terminal's answers speak the language the command line speaks.
+    const std::string_view terminalLanguage =
+        vorn::cli::UseTheUsersLanguage(vorn::UserSettingsFilePath());
+
     // Help, version and a mistake need no display, so they are answered
     // before the application connects to one; Qt's own options are left
     // for Qt.
     const vorn::cli::CommandLine early = vorn::cli::ParseCommandLine(
         vorn::cli::WithoutToolkitOptions(vorn::os::ArgumentsAsGiven(argc, argv)));
     if (early.m_action == StartAction::Calculate)
-        return Calculate(argc, argv);
+        return Calculate(argc, argv, terminalLanguage);
     if (early.m_action != StartAction::Window && early.m_action != StartAction::FindManual)
         return vorn::cli::Answer(early, stdout, stderr);
 
@@ -132,6 +146,12 @@ int main(int argc, char* argv[]) {
     const std::filesystem::path path = vorn::SettingsFilePath();
     vorn::CreateSettingsFolder(path);
     vorn::SettingsFile settings(path);
+    // The window's language: the settings file's, else the desktop's.
+    std::vector<std::string> uiLanguages;
+    for (const QString& tag : QLocale::system().uiLanguages())
+        uiLanguages.push_back(tag.toStdString());
+    vorn::platform::InstallTranslations(
+        vorn::language::ChooseLanguage(uiLanguages, vorn::LanguageSetting(settings)));
 
     vorn::CVornDlg dialog(settings);
     // From here on the program answers in its window only.

@@ -14,13 +14,16 @@
 
 #include "cli/command_line.h"
 #include "cli/run.h"
+#include "cli/user_language.h"
 #include "cli/window_program.h"
+#include "settings/settings_path.h"
 #include "system/arguments.h"
 #include "system/standard_streams.h"
 
 int main(int argc, char* argv[]) {
     using namespace vorn::cli;
     vorn::os::UseBinaryStandardStreams();
+    UseTheUsersLanguage(vorn::UserSettingsFilePath());
 
     const CommandLine line =
         ParseCommandLine(WithoutToolkitOptions(vorn::os::ProgramArguments(argc, argv)));

@@ -68,6 +68,8 @@ std::string_view ChooseLanguage(std::span<const std::string> preferred, std::str
         if (SameCode(setting, shipped.m_code))
             return shipped.m_code;
     }
+    if (SameCode(setting, kPseudoLanguage))
+        return kPseudoLanguage;
     for (const std::string& tag : preferred) {
         if (const std::string_view code = Fit(tag); !code.empty())
             return code;

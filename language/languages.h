@@ -30,11 +30,16 @@ inline constexpr std::array<ShippedLanguage, 7> kLanguages = {{
 
 inline constexpr std::string_view kEnglish = "en";
 
+// The pseudo-language the build makes for testing (every letter accented,
+// every text longer and bracketed): never the system's, chosen only by the
+// settings file's Language.
+inline constexpr std::string_view kPseudoLanguage = "en_XA";
+
 // The code of the language to speak (one of kLanguages).
 //
-// `setting` is the settings file's Language: a code of kLanguages (case and
-// "-" for "_" do not matter) chooses that language; an empty or unknown one
-// follows the system.
+// `setting` is the settings file's Language: a code of kLanguages or
+// kPseudoLanguage (case and "-" for "_" do not matter) chooses that
+// language; an empty or unknown one follows the system.
 //
 // `preferred` holds the system's languages, most wanted first, as BCP 47
 // tags ("de-AT", "zh-Hans-CN") or POSIX locale names ("de_DE.UTF-8",

@@ -76,6 +76,8 @@ TEST(Languages, ChoosesTheFirstThatFits) {
         {"a setting of a language's region", {"ja"}, "de_AT", "ja"},
         {"a setting of Portuguese", {"ja"}, "pt", "ja"},
         {"an unknown setting, nothing fits", {"it"}, "xx", "en"},
+        {"a setting of the pseudo-language", {"de-DE"}, "en_XA", "en_XA"},
+        {"the pseudo-language is never the system's", {"en-XA", "fr"}, "", "en"},
     };
     std::set<std::string> names;
     for (const auto& c : cases) {

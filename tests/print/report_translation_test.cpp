@@ -19,7 +19,8 @@ const test::TableTranslator::Entry kReportGerman[] = {
     {"Report", "Date: ", "Datum: "},
     {"Report", "SPEED:", "DREHZAHL:"},
     {"Report", "DC,   %1 volts,   %2 power factor", "Gleichstrom,   %1 V,   Leistungsfaktor %2"},
-    {"Report", "Hr/Day: %1    Day/Wk: %2    Wk/Yr: %3", "h/Tag: %1    Tage/Wo.: %2    Wo./Jahr: %3"},
+    {"Report", "Hr/Day: %1    Day/Wk: %2    Wk/Yr: %3",
+     "h/Tag: %1    Tage/Wo.: %2    Wo./Jahr: %3"},
     {"Report", "Input Power(Watts)", "Eingangsleistung(Watt)"},
     {"Report", "Annual Operating Cost:", "Jährliche Energiekosten:"},
     {"Report", "Copyright \u00a9 %1 %2. All rights reserved.",
@@ -36,8 +37,8 @@ TEST_F(TranslatedReport, LinesArriveTranslatedOnThePage) {
     ReportMembers members;
     members.m_strPrintDate = "03/04/11";
     members.m_strPrintYear = "2011";
-    ASSERT_TRUE(PrintReportOn(page, MakeState("1750", "10", {SupplyType::DC, "24", ""}), true,
-                              members));
+    ASSERT_TRUE(
+        PrintReportOn(page, MakeState("1750", "10", {SupplyType::DC, "24", ""}), true, members));
     EXPECT_EQ(page.OpsOf<DocOp>().at(0).m_strName, "Vorn Plus Ausdruck");
     for (const char* text :
          {"Datum: ", "DREHZAHL:", "Gleichstrom,   24 V,   Leistungsfaktor 1.0",
@@ -55,8 +56,8 @@ TEST_F(TranslatedReport, PrinterFailureIsTranslated) {
     RecordingPage page;
     page.FailStartDoc();
     ReportMembers members;
-    EXPECT_FALSE(PrintReportOn(page, MakeState("1750", "10", {SupplyType::DC, "24", ""}), true,
-                               members));
+    EXPECT_FALSE(
+        PrintReportOn(page, MakeState("1750", "10", {SupplyType::DC, "24", ""}), true, members));
     ExpectMessages({"Der Drucker startet nicht"});
 }
 

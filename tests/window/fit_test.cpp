@@ -49,7 +49,7 @@ struct Need {
 };
 
 // The room a control's text needs, and the room it has.
-std::optional<Need> TextRoom(QWidget* w, res::ControlKind kind) {
+std::optional<Need> TextRoom(QWidget* w, res::ControlKind kind, bool ownerDrawn) {
     const QFontMetrics fm(w->font());
     const QSize has = w->size();
     switch (kind) {
@@ -66,9 +66,18 @@ std::optional<Need> TextRoom(QWidget* w, res::ControlKind kind) {
         return Need{QSize(contents.left() + InkWidth(fm, button->text()), fm.height()), has};
     }
     case res::ControlKind::PushButton: {
+        // Within the edges: the style's for a push button, the two-pixel
+        // bevel either side for a button the dialog draws.
         auto* button = static_cast<QPushButton*>(w);
-        const int margin = w->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w);
-        return Need{QSize(InkWidth(fm, button->text()) + margin, fm.height()), has};
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const int edges =
+            ownerDrawn
+                ? 4
+                : has.width() -
+                      w->style()->subElementRect(QStyle::SE_PushButtonContents, &option, w).width();
+        return Need{QSize(InkWidth(fm, button->text()) + edges, fm.height()), has};
     }
     case res::ControlKind::GroupBox: {
         auto* box = static_cast<QGroupBox*>(w);
@@ -130,7 +139,8 @@ std::vector<std::string> Misfits(const platform::CDialog& dialog, int templateId
         QWidget* w = controls[i];
         if (!w)
             continue;
-        const auto room = TextRoom(w, t->m_controls[i].m_kind);
+        const auto room = TextRoom(w, t->m_controls[i].m_kind,
+                                   res::Has(t->m_controls[i].m_style, res::Style::OwnerDraw));
         if (!room)
             continue;
         const int wide = room->m_need.width() - room->m_has.width() -

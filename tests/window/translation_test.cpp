@@ -115,9 +115,7 @@ TEST_F(TranslatedWindow, ContextMenusAreTranslated) {
               "Tabelle kopieren | Tabelle speichern unter\u2026");
     EXPECT_EQ(MenuOf(Item(1035)).join(" | ").toStdString(), "Kopieren");
     Edit(idc::kSpeed)->setFocus();
-    EXPECT_EQ(AnswerMenu([&] { QTest::keyClick(Focus(), Qt::Key_Menu); })
-                  .join(" | ")
-                  .toStdString(),
+    EXPECT_EQ(AnswerMenu([&] { QTest::keyClick(Focus(), Qt::Key_Menu); }).join(" | ").toStdString(),
               "&Lizenz... | Ü&ber Vorne...");
 }
 
@@ -129,8 +127,7 @@ TEST_F(TranslatedWindow, MessagesAreTranslated) {
     Click(idc::kSupplySingle);
     Replace(idc::kPowerFactor, "1.5");
     const std::vector<std::string> expected = {
-        "Der PDF-Betrachter startet nicht.",
-        "Der Leistungsfaktor kann nicht größer als 1,0 sein"};
+        "Der PDF-Betrachter startet nicht.", "Der Leistungsfaktor kann nicht größer als 1,0 sein"};
     EXPECT_EQ(m_messages, expected);
 }
 
