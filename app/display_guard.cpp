@@ -9,9 +9,18 @@
 #include <QtGlobal>
 
 #include "cli/exit_status.h"
+#include "language/translate.h"
 #include "system/standard_streams.h"
 
 namespace vorn::app {
+
+std::string NoDisplayLine() {
+    //: Said on the terminal when the window is asked for and no display can be opened.
+    return "vorn: " +
+           std::string(language::Tr("Start", "found no display for the calculator window; "
+                                             "'vorn --help' shows what works without one")) +
+           "\n";
+}
 
 namespace {
 
@@ -39,7 +48,7 @@ std::string Copy(const char* text) {
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
         // Qt could not make its platform: no display, no usable plugin.
-        os::WriteText(stderr, kNoDisplayLine);
+        os::WriteText(stderr, NoDisplayLine());
         std::_Exit(cli::kExitNoDisplay);
     }
     HeldMessages().push_back({type, Copy(context.file), context.line, Copy(context.function),

@@ -7,13 +7,12 @@
 //
 //   DisplayGuard guard; QApplication app(argc, argv); guard.Release();
 
-#include <string_view>
+#include <string>
 
 namespace vorn::app {
 
-inline constexpr std::string_view kNoDisplayLine =
-    "vorn: found no display for the calculator window; 'vorn --help' shows what works "
-    "without one\n";
+// The line said when no display can be opened, in the user's language.
+std::string NoDisplayLine();
 
 class DisplayGuard {
 public:

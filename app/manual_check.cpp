@@ -2,11 +2,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <string_view>
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QUrl>
 
+#include "language/translate.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
 #include "settings/settings_file.h"
@@ -38,8 +41,11 @@ int PrintManualPath() {
     dialog.OnInitDialog();
     const HelpOutcome outcome = PressHelp(dialog);
     if (outcome.m_strOpened.isEmpty()) {
+        //: Said on the terminal by --find-manual when pressing Help opened no file and
+        //: showed no message.
+        const std::string_view nothing = language::Tr("Start", "Help opened nothing.");
         const QString message = outcome.m_strMessage.isEmpty()
-                                    ? QStringLiteral("Help opened nothing.")
+                                    ? QString::fromUtf8(nothing.data(), std::ssize(nothing))
                                     : outcome.m_strMessage;
         os::WriteText(stderr, "vorn: " + message.toStdString() + "\n");
         return 1;

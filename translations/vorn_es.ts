@@ -1151,6 +1151,16 @@ con opciones, responde en el terminal y no abre ninguna ventana.</translation>
         <extracomment>the window program that cannot be started: %1 its path, %2 the system&apos;s words for the error</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>found no display for the calculator window; &apos;vorn --help&apos; shows what works without one</source>
+        <extracomment>Said on the terminal when the window is asked for and no display can be opened.</extracomment>
+        <translation>no se encontró ninguna pantalla para la ventana de la calculadora; &apos;vorn --help&apos; muestra lo que funciona sin ella</translation>
+    </message>
+    <message>
+        <source>Help opened nothing.</source>
+        <extracomment>Said on the terminal by --find-manual when pressing Help opened no file and showed no message.</extracomment>
+        <translation>La Ayuda no abrió nada.</translation>
+    </message>
 </context>
 <context>
     <name>TitleNotesDialog</name>

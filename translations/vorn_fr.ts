@@ -1151,6 +1151,16 @@ ouvre la calculatrice&#xa0;; les options répondent dans le terminal, sans fenê
         <extracomment>the window program that cannot be started: %1 its path, %2 the system&apos;s words for the error</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>found no display for the calculator window; &apos;vorn --help&apos; shows what works without one</source>
+        <extracomment>Said on the terminal when the window is asked for and no display can be opened.</extracomment>
+        <translation>aucun affichage trouvé pour la fenêtre du calculateur ; &apos;vorn --help&apos; indique ce qui fonctionne sans affichage</translation>
+    </message>
+    <message>
+        <source>Help opened nothing.</source>
+        <extracomment>Said on the terminal by --find-manual when pressing Help opened no file and showed no message.</extracomment>
+        <translation>L&apos;aide n&apos;a rien ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>TitleNotesDialog</name>

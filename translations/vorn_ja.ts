@@ -1151,6 +1151,16 @@ the options answer on the terminal and open no window.</source>
         <extracomment>the window program that cannot be started: %1 its path, %2 the system&apos;s words for the error</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>found no display for the calculator window; &apos;vorn --help&apos; shows what works without one</source>
+        <extracomment>Said on the terminal when the window is asked for and no display can be opened.</extracomment>
+        <translation>計算機ウィンドウを表示するディスプレイが見つかりません。ディスプレイなしで使える機能は &apos;vorn --help&apos; で確認できます</translation>
+    </message>
+    <message>
+        <source>Help opened nothing.</source>
+        <extracomment>Said on the terminal by --find-manual when pressing Help opened no file and showed no message.</extracomment>
+        <translation>ヘルプは何も開きませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>TitleNotesDialog</name>

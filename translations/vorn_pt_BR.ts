@@ -1151,6 +1151,16 @@ com opções, responde no terminal e não abre nenhuma janela.</translation>
         <extracomment>the window program that cannot be started: %1 its path, %2 the system&apos;s words for the error</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>found no display for the calculator window; &apos;vorn --help&apos; shows what works without one</source>
+        <extracomment>Said on the terminal when the window is asked for and no display can be opened.</extracomment>
+        <translation>nenhuma tela encontrada para a janela da calculadora; &apos;vorn --help&apos; mostra o que funciona sem ela</translation>
+    </message>
+    <message>
+        <source>Help opened nothing.</source>
+        <extracomment>Said on the terminal by --find-manual when pressing Help opened no file and showed no message.</extracomment>
+        <translation>A Ajuda não abriu nada.</translation>
+    </message>
 </context>
 <context>
     <name>TitleNotesDialog</name>

@@ -1150,6 +1150,16 @@ the options answer on the terminal and open no window.</source>
         <extracomment>the window program that cannot be started: %1 its path, %2 the system&apos;s words for the error</extracomment>
         <translation>%1：%2</translation>
     </message>
+    <message>
+        <source>found no display for the calculator window; &apos;vorn --help&apos; shows what works without one</source>
+        <extracomment>Said on the terminal when the window is asked for and no display can be opened.</extracomment>
+        <translation>找不到用于计算器窗口的显示器；&apos;vorn --help&apos; 列出无需显示器即可使用的功能</translation>
+    </message>
+    <message>
+        <source>Help opened nothing.</source>
+        <extracomment>Said on the terminal by --find-manual when pressing Help opened no file and showed no message.</extracomment>
+        <translation>“帮助”未打开任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>TitleNotesDialog</name>

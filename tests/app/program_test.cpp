@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 #include <QDir>
@@ -19,7 +20,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "app/display_guard.h"
 #include "cli/command_line.h"
 #include "file_faults.h"
 #include "tests/poppler_tool.h"
@@ -198,13 +198,33 @@ TEST_F(Program, AnswersNeedNoDisplay) {
 
 TEST_F(Program, WithoutADisplayTheWindowSaysSoInOneLine) {
     NoDisplay();
-    for (const QStringList& line : {QStringList{}, QStringList{"--find-manual"}}) {
-        const Outcome run = Start(line);
-        ASSERT_TRUE(run.m_bEnded);
-        // Not Qt's abort (134) with its plugin message, but one line.
-        EXPECT_EQ(run.m_nStatus, 1) << line.join(' ').toStdString();
-        EXPECT_EQ(run.m_err.toStdString(), kNoDisplayLine);
-        EXPECT_EQ(run.m_out, "");
+    struct Case {
+        const char* m_szLanguage;
+        const char* m_szLine;
+    };
+    const Case cases[] = {
+        {"C", "vorn: found no display for the calculator window; 'vorn --help' shows what works "
+              "without one\n"},
+        {"de_DE.UTF-8", "vorn: keine Anzeige für das Rechnerfenster gefunden; 'vorn --help' "
+                        "zeigt, was ohne Anzeige geht\n"},
+    };
+    for (const Case& c : cases) {
+        // Windows takes the user's display language from the user's
+        // settings, which a test cannot change for one process.
+        if (faults::kWindows && std::string_view(c.m_szLanguage) != "C")
+            continue;
+        m_env.remove("LANGUAGE");
+        m_env.remove("LC_ALL");
+        m_env.remove("LC_MESSAGES");
+        m_env.insert("LANG", c.m_szLanguage);
+        for (const QStringList& line : {QStringList{}, QStringList{"--find-manual"}}) {
+            const Outcome run = Start(line);
+            ASSERT_TRUE(run.m_bEnded);
+            // Not Qt's abort (134) with its plugin message, but one line.
+            EXPECT_EQ(run.m_nStatus, 1) << line.join(' ').toStdString();
+            EXPECT_EQ(run.m_err.toStdString(), c.m_szLine) << c.m_szLanguage;
+            EXPECT_EQ(run.m_out, "");
+        }
     }
     EXPECT_FALSE(SettingsFolderMade());
 }
