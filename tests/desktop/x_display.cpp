@@ -246,6 +246,12 @@ bool Session::Start() {
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    for (const QString& name : m_extraEnv.keys()) {
+        if (m_extraEnv.value(name).isEmpty())
+            env.remove(name);
+        else
+            env.insert(name, m_extraEnv.value(name));
+    }
     m_process.setProcessEnvironment(env);
     m_process.setWorkingDirectory(m_home.path());
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);

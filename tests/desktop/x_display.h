@@ -108,8 +108,12 @@ public:
     // Writes the settings file whole, as a user edits it by hand.
     bool WriteSettings(const QByteArray& text) const;
 
+    // Variables the program starts with besides the session's own (the
+    // user's language, a bus): an empty value takes the variable away.
+    void SetEnvironment(const QProcessEnvironment& extra) { m_extraEnv = extra; }
     // Starts the program and waits for its window; false when none came.
     bool Start();
+    qint64 ProcessId() const { return m_process.processId(); }
     // The program's window with this exact title, 0 while there is none.
     quint32 FindWindow(const QString& title) const;
     quint32 Window() const { return m_window; }
@@ -119,6 +123,7 @@ public:
 
 private:
     QTemporaryDir m_home;
+    QProcessEnvironment m_extraEnv;
     QProcess m_process;
     quint32 m_window = 0;
 };
