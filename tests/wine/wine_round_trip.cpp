@@ -126,6 +126,18 @@ TEST_F(RoundTrip, InstallerShipsQtOfTheSupportedRelease) {
     }
 }
 
+// Qt's own dialogs (print, file, a message box's buttons) speak the
+// program's languages from the compiled translations beside it.
+TEST_F(RoundTrip, InstallerShipsQtsTranslationsOfEveryLanguage) {
+    for (const char* language : {"de", "fr", "es", "pt_BR", "zh_CN", "ja"}) {
+        const QString path = Installed(QStringLiteral("translations/qtbase_%1.qm").arg(language));
+        const QByteArray file = ReadAll(path);
+        // Every compiled translation opens with lrelease's magic number.
+        EXPECT_TRUE(file.startsWith(QByteArray::fromHex("3cb86418caef9c95cd211cbf60a1bddd")))
+            << path.toStdString();
+    }
+}
+
 TEST_F(RoundTrip, CommandLineAnswersThroughTheCompanion) {
     // In the program's folder cmd finds vorn.com before vorn.exe for
     // "vorn", and gets its status.
