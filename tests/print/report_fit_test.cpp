@@ -81,7 +81,7 @@ protected:
         state.OnScheduleEdited("24", "7", "52", ".125");
         m_page = std::make_unique<RecordingPage>();
         m_members.m_strPrintYear = "2011";
-        FormatPrintDate(m_members, 978220800); // 2000-12-31: two-digit day and month
+        FormatPrintDate(m_members, 978220800); // late 2000; every digit is one width
         DrawReportPage(*m_page, state, true, m_members);
         return *m_page;
     }
