@@ -41,6 +41,10 @@ QFont CSkinHeaderCtrl::TitleFont() {
     return platform::FontOfCellHeight(QFont(QStringLiteral("Tahoma")), 12);
 }
 
+QRect CSkinHeaderCtrl::TitleRect(const QRect& column) {
+    return column.adjusted(2, 2, -2, -2);
+}
+
 void CSkinHeaderCtrl::paintEvent(QPaintEvent*) {
     QPainter paint(viewport());
     const QRect client = viewport()->rect();
@@ -81,7 +85,7 @@ void CSkinHeaderCtrl::paintEvent(QPaintEvent*) {
             dc.drawImage(QPoint(r.right() + 1 - 2, 0), end);
 
         dc.setPen(Qt::black);
-        const QRect text = r.adjusted(2, 2, -2, -2);
+        const QRect text = TitleRect(r);
         const QString title =
             model() ? model()->headerData(i, orientation()).toString() : QString();
         dc.drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,

@@ -16,6 +16,9 @@ public:
 
     // The font of the column titles.
     static QFont TitleFont();
+    // Where a column's title is drawn within the column's rectangle: two
+    // pixels in from every side. A title wider than this ends in an ellipsis.
+    static QRect TitleRect(const QRect& column);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

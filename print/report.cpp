@@ -11,6 +11,7 @@
 #include "core/number_format.h"
 #include "core/units.h"
 #include "platform/qt_text.h"
+#include "print/report_layout.h"
 #include "print/report_message.h"
 #include "system/local_time.h"
 
@@ -18,6 +19,7 @@ namespace vorn {
 namespace {
 
 using page::Page;
+using namespace report_layout;
 
 // clang-format off
 const std::array<page::FontSpec, 8> kReportFonts = {{
@@ -45,10 +47,6 @@ std::string ReportText(const char* pattern, std::initializer_list<std::string_vi
         text = text.arg(platform::ToQString(arg));
     return platform::Utf8(text);
 }
-
-// Left and right end of the page's rules.
-constexpr int kRuleLeft = 630;
-constexpr int kRuleRight = 10890;
 
 void Rule(Page& page, int x1, int y1, int x2, int y2) {
     page.MoveTo(x1, y1);
@@ -107,8 +105,6 @@ constexpr std::array<double, kPowerUnits> kPowerLines = {0, 1, 2.5};
 constexpr int kResultLines = 10;
 
 void DrawDateTitleNotes(Page& page, const CCalcState& state, const ReportMembers& members) {
-    constexpr int kDateTop = -1700;
-    constexpr int kDateRight = 10530;
     //: Before the date the report is printed; keep the space at the end.
     const std::string kDateLabel = ReportText(QT_TRANSLATE_NOOP("Report", "Date: "));
     const int dateX = kDateRight - Width(page, ReportFont::DateBold, members.m_strPrintDate);
@@ -119,28 +115,29 @@ void DrawDateTitleNotes(Page& page, const CCalcState& state, const ReportMembers
     int titleHeight = 0;
     if (!state.m_strTitle.empty()) {
         page.SelectFont(ReportFontSpec(ReportFont::Title));
-        page.TextOut(630, -1880, state.m_strTitle);
+        page.TextOut(kTitleX, kTitleTop, state.m_strTitle);
         titleHeight = page.GetTextExtent(state.m_strTitle).cy;
     } else {
         titleHeight = CellHeight(page, ReportFont::DateBold);
     }
 
     page.SelectFont(ReportFontSpec(ReportFont::Table));
-    page.DrawText(state.m_strNotes, {810, -1970 - titleHeight, 7830, -2870 - titleHeight});
+    page.DrawText(state.m_strNotes,
+                  {kNotesLeft, -1970 - titleHeight, kNotesRight, -2870 - titleHeight});
 }
 
 // The headings, the headline row and the result columns; returns Y, the top
 // of the result columns.
 int DrawResults(Page& page, const CCalcState& state, ReportMembers& members, int lineHeight) {
-    constexpr int kHeadingTop = -3518;
+    const auto& [speed, torque, power] = kResultColumns;
     //: Heading of the report's speed column, in capitals.
-    Text(page, ReportFont::Heading, 720, kHeadingTop,
+    Text(page, ReportFont::Heading, speed.m_nHeadingX, kHeadingTop,
          ReportText(QT_TRANSLATE_NOOP("Report", "SPEED:")));
     //: Heading of the report's torque column, in capitals.
-    Text(page, ReportFont::Heading, 4680, kHeadingTop,
+    Text(page, ReportFont::Heading, torque.m_nHeadingX, kHeadingTop,
          ReportText(QT_TRANSLATE_NOOP("Report", "TORQUE:")));
     //: Heading of the report's power column, in capitals.
-    Text(page, ReportFont::Heading, 8280, kHeadingTop,
+    Text(page, ReportFont::Heading, power.m_nHeadingX, kHeadingTop,
          ReportText(QT_TRANSLATE_NOOP("Report", "POWER:")));
     const int hh = page.GetTextMetrics().m_nHeight;
     Rule(page, kRuleLeft, -3578 - hh, kRuleRight, -3578 - hh);
@@ -153,9 +150,9 @@ int DrawResults(Page& page, const CCalcState& state, ReportMembers& members, int
         const std::string& value;
         const std::string& label;
     } headlines[] = {
-        {720, members.m_strSpeedHeadline, state.m_strSpeedLabel},
-        {4340, members.m_strTorqueHeadline, state.m_strTorqueLabel},
-        {7920, members.m_strPowerHeadline, state.m_strPowerLabel},
+        {speed.m_nHeadlineX, members.m_strSpeedHeadline, state.m_strSpeedLabel},
+        {torque.m_nHeadlineX, members.m_strTorqueHeadline, state.m_strTorqueLabel},
+        {power.m_nHeadlineX, members.m_strPowerHeadline, state.m_strPowerLabel},
     };
     for (const auto& headline : headlines) {
         const std::string value = headline.value + " ";
@@ -169,9 +166,9 @@ int DrawResults(Page& page, const CCalcState& state, ReportMembers& members, int
 
     const int top = y2 - 135;
     const ResultColumn columns[] = {
-        {900, 1980, kSpeedUnitTable, kSpeedLines, state.m_strSpeedPane},
-        {4350, 5430, kTorqueUnitTable, kTorqueLines, state.m_strTorquePane},
-        {7800, 8880, kPowerUnitTable, kPowerLines, state.m_strPowerPane},
+        {speed.m_nLabelX, speed.m_nValueX, kSpeedUnitTable, kSpeedLines, state.m_strSpeedPane},
+        {torque.m_nLabelX, torque.m_nValueX, kTorqueUnitTable, kTorqueLines, state.m_strTorquePane},
+        {power.m_nLabelX, power.m_nValueX, kPowerUnitTable, kPowerLines, state.m_strPowerPane},
     };
     for (const ResultColumn& column : columns) {
         for (std::size_t i = 0; i < column.m_units.size(); ++i) {
@@ -183,8 +180,9 @@ int DrawResults(Page& page, const CCalcState& state, ReportMembers& members, int
     }
 
     const int bottom = top - kResultLines * lineHeight;
-    Rule(page, 4080, top, 4080, bottom);
-    Rule(page, 7530, top, 7530, bottom);
+    // The separators stand where the speed and the torque column end.
+    Rule(page, speed.m_nRight, top, speed.m_nRight, bottom);
+    Rule(page, torque.m_nRight, top, torque.m_nRight, bottom);
     Rule(page, kRuleLeft, bottom - 135, kRuleRight, bottom - 135);
     return top;
 }
@@ -260,24 +258,23 @@ TableTexts EstimateTexts(const CCalcState& state) {
 void DrawEstimateTable(Page& page, const CCalcState& state, int top) {
     //: Title of the estimate table's first column.
     const std::string kEffHeader = ReportText(QT_TRANSLATE_NOOP("Report", "Efficiency(%)"));
-    constexpr int kEffX = 630;
     // Each title is centred over its column, 2,008 twips (1.39 inch) apart.
     const struct {
         std::string header;
         int base;
     } kColumns[] = {
         //: Title of a column of the estimate table, about 1.4 inch wide.
-        {ReportText(QT_TRANSLATE_NOOP("Report", "Current(Amps)")), 2638},
+        {ReportText(QT_TRANSLATE_NOOP("Report", "Current(Amps)")), kColumnBase[0]},
         //: Title of a column of the estimate table, about 1.4 inch wide.
-        {ReportText(QT_TRANSLATE_NOOP("Report", "Input Power(Watts)")), 4646},
+        {ReportText(QT_TRANSLATE_NOOP("Report", "Input Power(Watts)")), kColumnBase[1]},
         //: Title of a column of the estimate table, about 1.4 inch wide.
-        {ReportText(QT_TRANSLATE_NOOP("Report", "Loss(Watts)")), 6654},
+        {ReportText(QT_TRANSLATE_NOOP("Report", "Loss(Watts)")), kColumnBase[2]},
         //: Title of a column of the estimate table, about 1.4 inch wide.
-        {ReportText(QT_TRANSLATE_NOOP("Report", "Cost($/Yr)")), 8662},
+        {ReportText(QT_TRANSLATE_NOOP("Report", "Cost($/Yr)")), kColumnBase[3]},
     };
 
     const int half = Width(page, ReportFont::TableBold, kEffHeader) / 2;
-    page.TextOut(kEffX, top, kEffHeader);
+    page.TextOut(kEfficiencyX, top, kEffHeader);
     for (const auto& column : kColumns) {
         page.TextOut(half - page.GetTextExtent(column.header).cx / 2 + column.base, top,
                      column.header);
@@ -295,7 +292,7 @@ void DrawEstimateTable(Page& page, const CCalcState& state, int top) {
         left[c] = half - widest / 2 + kColumns[c].base;
     }
 
-    const int effX = kEffX + half - page.GetTextExtent("100").cx / 2;
+    const int effX = kEfficiencyX + half - page.GetTextExtent("100").cx / 2;
     for (int k = 0; k < kEstimateRows; ++k) {
         const int y = top - (k + 1) * rowHeight;
         page.TextOut(effX, y, FormatNumber(RowEfficiency(k), PrecisionType::Fixed, 0, false));
@@ -307,29 +304,29 @@ void DrawEstimateTable(Page& page, const CCalcState& state, int top) {
 
 void DrawEstimate(Page& page, const CCalcState& state, int resultsTop, int lineHeight) {
     const int y2 = resultsTop - kResultLines * lineHeight - 585;
-    Text(page, ReportFont::Heading, 7374, y2,
+    Text(page, ReportFont::Heading, kCostHeadingX, y2,
          ReportText(QT_TRANSLATE_NOOP("Report", "Annual Operating Cost:")));
     const int hh = page.GetTextMetrics().m_nHeight;
-    Rule(page, 7284, y2 - hh - 60, kRuleRight, y2 - hh - 60);
-    Text(page, ReportFont::Heading, 720, y2,
+    Rule(page, kCostRuleLeft, y2 - hh - 60, kRuleRight, y2 - hh - 60);
+    Text(page, ReportFont::Heading, kEstimationHeadingX, y2,
          ReportText(QT_TRANSLATE_NOOP("Report", "Estimation of Electrical Inputs and Losses:")));
     const int y3 = y2 - hh;
 
-    Text(page, ReportFont::DetailBold, 630, y3 - 135, SupplyLine(state));
+    Text(page, ReportFont::DetailBold, kSupplyX, y3 - 135, SupplyLine(state));
 
     const OperatingSchedule& schedule = state.m_schedule;
     if (schedule.m_bCostValid) {
         //: The schedule: %1 hours a day, %2 days a week, %3 weeks a year.
-        Text(page, ReportFont::DetailBold, 7284, y3 - 135,
+        Text(page, ReportFont::DetailBold, kScheduleX, y3 - 135,
              ReportText(QT_TRANSLATE_NOOP("Report", "Hr/Day: %1    Day/Wk: %2    Wk/Yr: %3"),
                         {schedule.m_strHrDay, schedule.m_strDayWk, schedule.m_strWkYr}));
         //: %1 is the hours a year, %2 the price of a kWh in dollars.
-        Text(page, ReportFont::DetailBold, 7284, y3 - 135 - hh,
+        Text(page, ReportFont::DetailBold, kScheduleX, y3 - 135 - hh,
              ReportText(QT_TRANSLATE_NOOP("Report", "Total Hr/Yr: %1     $/kWh: %2"),
                         {schedule.m_strHrYr, schedule.m_strDollarKw}));
     }
 
-    Rule(page, kRuleLeft, y3 - 60, 6553, y3 - 60);
+    Rule(page, kRuleLeft, y3 - 60, kEstimationRuleRight, y3 - 60);
     DrawEstimateTable(page, state, y3 - 855);
 }
 
@@ -351,7 +348,13 @@ void FormatPrintDate(ReportMembers& members, std::time_t now) {
             local ? std::strftime(buffer, sizeof buffer, pattern, &*local) : 0;
         return std::string(buffer, length);
     };
-    members.m_strPrintDate = format("%m/%d/%y");
+    // The date in the language's usual short form, in numbers: month first
+    // in English, day first in most of Europe, year first in Chinese and
+    // Japanese. The year of the footer is the same in every language.
+    //: The report's date, in the form strftime reads: %d the day, %m the
+    //: month, %y the year in two digits, %Y in four. Write the usual short
+    //: date of your language in numbers, such as "%d.%m.%y" or "%Y/%m/%d".
+    members.m_strPrintDate = format(ReportText(QT_TRANSLATE_NOOP("Report", "%m/%d/%y")).c_str());
     members.m_strPrintYear = format("%Y");
 }
 

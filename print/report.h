@@ -31,7 +31,7 @@ namespace vorn {
 // three headline values, which each print refreshes and which keep their last
 // contents in between, and the frame's bitmap objects.
 struct ReportMembers {
-    std::string m_strPrintDate; // "%m/%d/%y"
+    std::string m_strPrintDate; // "03/04/11" in English, "04.03.11" in German, ...
     std::string m_strPrintYear; // "%Y", read by the footer
     std::string m_strSpeedHeadline;
     std::string m_strTorqueHeadline;
@@ -58,8 +58,10 @@ inline constexpr std::string_view kStartPageError =
 // user reads it.
 std::string PrintingText(std::string_view text);
 
-// Sets the date and year texts from the local time `now`; a text that cannot
-// be made is empty.
+// Sets the date and year texts from the local time `now`: the date in the
+// short form of the installed language ("%m/%d/%y" in English, translated
+// in the context "Report"), the year as "%Y" in every language; a text that
+// cannot be made is empty.
 void FormatPrintDate(ReportMembers& members, std::time_t now);
 void FormatPrintDate(ReportMembers& members);
 

@@ -1116,12 +1116,12 @@ Rechnerfenster; mit Optionen antwortet das Programm im Terminal, ohne Fenster.</
     </message>
     <message>
         <source>Estimation of Electrical Inputs and Losses:</source>
-        <translation>Abschätzung der Eingangsgrößen und Verluste:</translation>
+        <translation>Abschätzung: Eingangsgrößen u. Verluste</translation>
     </message>
     <message>
         <source>Hr/Day: %1    Day/Wk: %2    Wk/Yr: %3</source>
         <extracomment>The schedule: %1 hours a day, %2 days a week, %3 weeks a year.</extracomment>
-        <translation>h/Tag: %1   Tage/Wo.: %2   Wo./Jahr: %3</translation>
+        <translation>h/Tag: %1  Tage/Wo.: %2  Wo./Jahr: %3</translation>
     </message>
     <message>
         <source>Total Hr/Yr: %1     $/kWh: %2</source>
@@ -1132,6 +1132,11 @@ Rechnerfenster; mit Optionen antwortet das Programm im Terminal, ohne Fenster.</
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>The report&apos;s footer. %1 is the year, %2 the maker&apos;s name.</extracomment>
         <translation>Copyright © %1 %2. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>%m/%d/%y</source>
+        <extracomment>The report&apos;s date, in the form strftime reads: %d the day, %m the month, %y the year in two digits, %Y in four. Write the usual short date of your language in numbers, such as &quot;%d.%m.%y&quot; or &quot;%Y/%m/%d&quot;.</extracomment>
+        <translation>%d.%m.%y</translation>
     </message>
 </context>
 <context>

@@ -1116,7 +1116,7 @@ ouvre la calculatrice&#xa0;; les options répondent dans le terminal, sans fenê
     </message>
     <message>
         <source>Estimation of Electrical Inputs and Losses:</source>
-        <translation>Estimation du courant, de la puissance absorbée et des pertes&#xa0;:</translation>
+        <translation>Estimation&#xa0;: courant, puiss. abs. et pertes</translation>
     </message>
     <message>
         <source>Hr/Day: %1    Day/Wk: %2    Wk/Yr: %3</source>
@@ -1132,6 +1132,11 @@ ouvre la calculatrice&#xa0;; les options répondent dans le terminal, sans fenê
         <source>Copyright © %1 %2. All rights reserved.</source>
         <extracomment>The report&apos;s footer. %1 is the year, %2 the maker&apos;s name.</extracomment>
         <translation>Copyright © %1 %2. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>%m/%d/%y</source>
+        <extracomment>The report&apos;s date, in the form strftime reads: %d the day, %m the month, %y the year in two digits, %Y in four. Write the usual short date of your language in numbers, such as &quot;%d.%m.%y&quot; or &quot;%Y/%m/%d&quot;.</extracomment>
+        <translation>%d/%m/%y</translation>
     </message>
 </context>
 <context>

@@ -1132,6 +1132,11 @@ the options answer on the terminal and open no window.</source>
         <extracomment>The report&apos;s footer. %1 is the year, %2 the maker&apos;s name.</extracomment>
         <translation>版权所有 © %1 %2。保留所有权利。</translation>
     </message>
+    <message>
+        <source>%m/%d/%y</source>
+        <extracomment>The report&apos;s date, in the form strftime reads: %d the day, %m the month, %y the year in two digits, %Y in four. Write the usual short date of your language in numbers, such as &quot;%d.%m.%y&quot; or &quot;%Y/%m/%d&quot;.</extracomment>
+        <translation>%Y/%m/%d</translation>
+    </message>
 </context>
 <context>
     <name>Start</name>
