@@ -23,7 +23,8 @@ const ArtText kHeadingTexts[7] = {
     {"heading Known Values", kBmpKnownValues, QT_TRANSLATE_NOOP("Artwork", "Known Values"),
      kHeadingPixels, QFont::Bold, 0, TextPath::Line, HeadingRoom(kBmpKnownValues)},
     //: A heading of the window, drawn as a picture 101 dialog units wide.
-    {"heading Vorn Calculation", kBmpVornCalculation, QT_TRANSLATE_NOOP("Artwork", "Vorn Calculation"),
+    {"heading Vorn Calculation", kBmpVornCalculation,
+     QT_TRANSLATE_NOOP("Artwork", "Vorn Calculation"),
      kHeadingPixels, QFont::Bold, 0, TextPath::Line, HeadingRoom(kBmpVornCalculation)},
     //: A heading of the window, drawn as a picture 103 dialog units wide.
     {"heading Speed Units", kBmpSpeedUnits, QT_TRANSLATE_NOOP("Artwork", "Speed Units"),
@@ -39,7 +40,8 @@ const ArtText kHeadingTexts[7] = {
      QT_TRANSLATE_NOOP("Artwork", "Annual Operating Cost"),
      kHeadingPixels, QFont::Bold, 0, TextPath::Line, HeadingRoom(kBmpAnnualOperatingCost)},
     //: A heading of the window, drawn as a picture 84 dialog units wide.
-    {"heading Electrical Input", kBmpElectricalInput, QT_TRANSLATE_NOOP("Artwork", "Electrical Input"),
+    {"heading Electrical Input", kBmpElectricalInput,
+     QT_TRANSLATE_NOOP("Artwork", "Electrical Input"),
      kHeadingPixels, QFont::Bold, 0, TextPath::Line, HeadingRoom(kBmpElectricalInput)},
 };
 
@@ -80,8 +82,8 @@ const ArtText kMakerLineText = {
     //: Under the maker's name in the report's footer, in capitals.
     QT_TRANSLATE_NOOP("Artwork", "ENGINEERING SOFTWARE"),
     24, QFont::Bold, 6.5, TextPath::Line,
-    CatalogueWidth(kBmpMakerLogo) - (FindBitmapSpec(kBmpMakerLogo)->m_nHeight + kMakerLineFromEmblem)
-        - kMakerMargin};
+    CatalogueWidth(kBmpMakerLogo) - FindBitmapSpec(kBmpMakerLogo)->m_nHeight
+        - kMakerLineFromEmblem - kMakerMargin};
 // clang-format on
 
 std::span<const ArtText* const> AllArtTexts() {

@@ -22,8 +22,8 @@ inline constexpr char kArtContext[] = "Artwork";
 enum class TextPath { Line, Circle };
 
 struct ArtText {
-    const char* m_szPlace; // where it stands, for messages
-    int m_nId;             // the picture that draws it (the logo's twin draws it too)
+    const char* m_szPlace;  // where it stands, for messages
+    int m_nId;              // the picture that draws it (the logo's twin draws it too)
     const char* m_szSource; // English, UTF-8, in kArtContext
     qreal m_dPixelSize;
     int m_nWeight;

@@ -103,10 +103,9 @@ TEST_P(ArtWords, FitsTheRoomOfItsPicture) {
     const ArtText& text = *GetParam().m_text;
     const qreal extent = TextExtent(text, m_strWords);
     EXPECT_LE(extent, text.m_dRoom)
-        << GetParam().m_szLanguage << ", " << text.m_szPlace << " (bitmap " << text.m_nId
-        << "): \"" << m_strWords.toStdString() << "\" misses "
-        << std::ceil(extent - text.m_dRoom) << " pixels (" << extent << " in a room of "
-        << text.m_dRoom << ")";
+        << GetParam().m_szLanguage << ", " << text.m_szPlace << " (bitmap " << text.m_nId << "): \""
+        << m_strWords.toStdString() << "\" misses " << std::ceil(extent - text.m_dRoom)
+        << " pixels (" << extent << " in a room of " << text.m_dRoom << ")";
 }
 
 TEST_P(ArtWords, HasAGlyphForEveryLetter) {
@@ -120,7 +119,8 @@ TEST_P(ArtWords, HasAGlyphForEveryLetter) {
             ++glyphs;
             EXPECT_NE(index, 0u) << GetParam().m_szLanguage << ", " << GetParam().m_text->m_szPlace
                                  << ": a letter of \"" << m_strWords.toStdString()
-                                 << "\" has no glyph in " << run.rawFont().familyName().toStdString();
+                                 << "\" has no glyph in "
+                                 << run.rawFont().familyName().toStdString();
         }
     }
     EXPECT_GT(glyphs, 0);

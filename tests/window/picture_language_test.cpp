@@ -15,10 +15,10 @@ namespace vorn {
 namespace {
 
 // The seven headings and the logo, as the window shows them.
-const int kWindowPicturesWithWords[] = {
-    res::kBmpKnownValues, res::kBmpVornCalculation,     res::kBmpSpeedUnits,
-    res::kBmpTorqueUnits, res::kBmpPowerUnits,          res::kBmpAnnualOperatingCost,
-    res::kBmpElectricalInput, res::kBmpLogo};
+const int kWindowPicturesWithWords[] = {res::kBmpKnownValues,     res::kBmpVornCalculation,
+                                        res::kBmpSpeedUnits,      res::kBmpTorqueUnits,
+                                        res::kBmpPowerUnits,      res::kBmpAnnualOperatingCost,
+                                        res::kBmpElectricalInput, res::kBmpLogo};
 
 class PictureLanguage : public WindowTest {
 protected:
