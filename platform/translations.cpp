@@ -12,6 +12,7 @@
 #include <QTranslator>
 
 #include "language/translate.h"
+#include "res/resources.h"
 #include "translations/compiled_translations.h"
 
 namespace vorn::platform {
@@ -54,6 +55,7 @@ void Remove(Installed& installed) {
     }
     installed.m_language = QStringLiteral("en");
     language::SetTranslator(nullptr);
+    res::SetPictureLanguage("en");
 }
 
 } // namespace
@@ -89,6 +91,8 @@ bool InstallTranslations(std::string_view language) {
     installed.m_own = std::move(own);
     installed.m_language = code;
     language::SetTranslator(&TranslateThroughQt);
+    // The headings and logos with words, and the report's pictures.
+    res::SetPictureLanguage(language);
     return true;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The window program in the user's language: Qt's translators for the
 // program's own texts (built into the program) and for Qt's dialogs and
-// buttons (Qt's own translation, from Qt's translations folder), and the
-// same translations for the code without Qt, which looks its texts up
-// through language::Tr.
+// buttons (Qt's own translation, from Qt's translations folder), the same
+// translations for the code without Qt, which looks its texts up through
+// language::Tr, and the pictures with words in that language.
 
 #include <string_view>
 

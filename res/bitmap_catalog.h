@@ -12,16 +12,22 @@
 
 namespace vorn::res {
 
+// Whether a picture carries words of the reader's language.
+enum class Words { None, Translated };
+
 struct BitmapSpec {
     int m_nId;
     int m_nWidth;
     int m_nHeight;
     std::string_view m_strRole;
+    // Translated: drawn once more in every language the program speaks,
+    // besides English (see resources.h).
+    Words m_words = Words::None;
 };
 
 // clang-format off
 inline constexpr std::array<BitmapSpec, 26> kBitmapCatalog = {{
-    {kBmpMakerLogo,           636,  140, "report footer: the maker's logo"},
+    {kBmpMakerLogo,           636,  140, "report footer: the maker's logo", Words::Translated},
     {kBmpWebAddress,          587,   65, "report footer: the maker's web address"},
     {kBmpHeaderEnd,             2,   16, "list header: end piece of every column"},
     {kBmpHeaderFill,            1,   16, "list header: fill piece"},
@@ -36,17 +42,17 @@ inline constexpr std::array<BitmapSpec, 26> kBitmapCatalog = {{
     {kBmpVertThumb,            12,   26, "vertical bar: thumb"},
     {kBmpVertTopCap,           12,   11, "vertical bar: top cap"},
     {kBmpVertUpArrow,          12,   26, "vertical bar: up arrow"},
-    {kBmpKnownValues,         174,   26, "heading: Known Values"},
-    {kBmpVornCalculation,     151,   31, "heading: Vorn Calculation"},
-    {kBmpSpeedUnits,          154,   27, "heading: Speed Units"},
-    {kBmpTorqueUnits,         149,   26, "heading: Torque Units"},
-    {kBmpPowerUnits,          155,   25, "heading: Power Units"},
-    {kBmpAnnualOperatingCost, 191,   23, "heading: Annual Operating Cost"},
-    {kBmpElectricalInput,     126,   26, "heading: Electrical Input"},
-    {kBmpLogo,                198,   80, "window logo"},
-    {kBmpLogoHover,           198,   80, "window logo under the mouse"},
-    {kBmpBanner,             2266,  257, "report banner"},
-    {kBmpBadge,               858,  600, "report badge"},
+    {kBmpKnownValues,         174,   26, "heading: Known Values", Words::Translated},
+    {kBmpVornCalculation,     151,   31, "heading: Vorn Calculation", Words::Translated},
+    {kBmpSpeedUnits,          154,   27, "heading: Speed Units", Words::Translated},
+    {kBmpTorqueUnits,         149,   26, "heading: Torque Units", Words::Translated},
+    {kBmpPowerUnits,          155,   25, "heading: Power Units", Words::Translated},
+    {kBmpAnnualOperatingCost, 191,   23, "heading: Annual Operating Cost", Words::Translated},
+    {kBmpElectricalInput,     126,   26, "heading: Electrical Input", Words::Translated},
+    {kBmpLogo,                198,   80, "window logo", Words::Translated},
+    {kBmpLogoHover,           198,   80, "window logo under the mouse", Words::Translated},
+    {kBmpBanner,             2266,  257, "report banner", Words::Translated},
+    {kBmpBadge,               858,  600, "report badge", Words::Translated},
 }};
 // clang-format on
 

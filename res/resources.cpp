@@ -31,57 +31,104 @@ constexpr std::array<StringEntry, 3> kStringTable = {{
     {kIdsMoreLess, QT_TRANSLATE_NOOP("VornDialog", "Open Estimator>>>\n<<< Close Estimator")},
 }};
 
-QString BitmapPath(int id) {
+// The language whose pictures the lookup hands out; English ("en") unless
+// set. Guarded by its own lock, taken before any cache's.
+struct PictureLanguage {
+    std::mutex m_mutex;
+    QString m_strCode = QStringLiteral("en");
+};
+
+PictureLanguage& CurrentPictureLanguage() {
+    static PictureLanguage language;
+    return language;
+}
+
+QString EnglishBitmapPath(int id) {
     return QStringLiteral(":/vorn/bitmaps/%1.bmp").arg(id);
 }
 
+// The embedded file of bitmap `id` in the current language: its own picture
+// where the language has one, the English one otherwise (for English, the
+// pseudo-language, a language without pictures and a picture without words).
+QString BitmapPath(int id) {
+    PictureLanguage& language = CurrentPictureLanguage();
+    QString code;
+    {
+        const std::lock_guard lock(language.m_mutex);
+        code = language.m_strCode;
+    }
+    const BitmapSpec* entry = FindBitmapSpec(id);
+    if (code != QLatin1String("en") && entry != nullptr && entry->m_words == Words::Translated) {
+        const QString own = QStringLiteral(":/vorn/bitmaps/%1/%2.bmp").arg(code).arg(id);
+        if (QResource(own).isValid()) {
+            return own;
+        }
+    }
+    return EnglishBitmapPath(id);
+}
+
 // Reads an embedded bitmap file once and keeps its packed bitmap for the
-// rest of the process, so that callers may keep pointers into it.
-QByteArray LoadPacked(int id) {
+// rest of the process, so that callers may keep pointers into it. Kept by
+// file, so each language's picture has its own entry.
+QByteArray LoadPacked(const QString& path) {
     static std::mutex mutex;
-    static std::map<int, QByteArray> cache;
+    static std::map<QString, QByteArray> cache;
 
     const std::lock_guard lock(mutex);
-    if (const auto it = cache.find(id); it != cache.end()) {
+    if (const auto it = cache.find(path); it != cache.end()) {
         return it->second;
     }
-    const QResource resource(BitmapPath(id));
+    const QResource resource(path);
     const QByteArray data = resource.uncompressedData();
     if (data.size() <= kBmpFileHeaderSize || !data.startsWith("BM")) {
         return {};
     }
-    // The bitmaps are embedded uncompressed, so their bytes are the
-    // program's own memory and are used where they lie.
+    // The window's bitmaps are embedded uncompressed, so their bytes are the
+    // program's own memory and are used where they lie; the report's
+    // translated pictures are inflated once and kept.
     const QByteArray packed = resource.compressionAlgorithm() == QResource::NoCompression
                                   ? QByteArray::fromRawData(data.constData() + kBmpFileHeaderSize,
                                                             data.size() - kBmpFileHeaderSize)
                                   : data.sliced(kBmpFileHeaderSize);
-    return cache.emplace(id, packed).first->second;
+    return cache.emplace(path, packed).first->second;
 }
 
 } // namespace
+
+void SetPictureLanguage(std::string_view language) {
+    PictureLanguage& current = CurrentPictureLanguage();
+    const std::lock_guard lock(current.m_mutex);
+    current.m_strCode = language.empty()
+                            ? QStringLiteral("en")
+                            : QString::fromUtf8(language.data(),
+                                                static_cast<qsizetype>(language.size()));
+}
 
 QByteArray Bitmap(int id) {
     if (FindBitmapSpec(id) == nullptr) {
         return {};
     }
-    return LoadPacked(id);
+    return LoadPacked(BitmapPath(id));
 }
 
 QImage BitmapImage(int id) {
+    if (FindBitmapSpec(id) == nullptr) {
+        return {};
+    }
     // Decoded once, like the packed bitmap itself: the image shares its
     // pixels with every copy handed out, and nobody changes them.
     static std::mutex mutex;
-    static std::map<int, QImage> cache;
+    static std::map<QString, QImage> cache;
+    const QString path = BitmapPath(id);
     const std::lock_guard lock(mutex);
-    if (const auto it = cache.find(id); it != cache.end()) {
+    if (const auto it = cache.find(path); it != cache.end()) {
         return it->second;
     }
-    const QByteArray packed = Bitmap(id);
+    const QByteArray packed = LoadPacked(path);
     if (packed.isEmpty()) {
         return {};
     }
-    return cache.emplace(id, DecodeDib(packed)).first->second;
+    return cache.emplace(path, DecodeDib(packed)).first->second;
 }
 
 QSize BitmapSize(int id) {

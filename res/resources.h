@@ -4,10 +4,16 @@
 // maker's contact data in maker.h, the numbers in resource_ids.h.
 //
 //   tools/ draws every bitmap and icon at build time -> 24-bit bitmap files
-//   and the icon's raw pixels -> embedded uncompressed with Qt's resource
-//   system -> Bitmap(id) gives the packed bitmap to the report's bitmap
+//   and the icon's raw pixels -> embedded with Qt's resource system
+//   (uncompressed; the report's pictures in other languages than English
+//   compressed) -> Bitmap(id) gives the packed bitmap to the report's bitmap
 //   class, BitmapImage(id) and BitmapPixmap(id) give pictures to the
 //   widgets, Icon(id) the window's icon.
+//
+// The pictures with words (Words::Translated in the catalogue) are drawn in
+// English and in every language the program speaks; the lookup hands out
+// those of the picture language (SetPictureLanguage), and the English ones
+// where that language has none.
 //
 // Like a program's linked-in resources, the data lives for the whole
 // process: the bytes behind Bitmap(id) stay valid and unchanged after the
@@ -24,6 +30,12 @@
 #include <QSize>
 
 namespace vorn::res {
+
+// Makes the bitmaps with words come in `language` ("de", "pt_BR", ...) from
+// now on; "en", an empty code or a language without pictures gives the
+// English ones. The translations' installer calls it. What was handed out
+// before stays valid, in the language it was made in.
+void SetPictureLanguage(std::string_view language);
 
 // The packed device-independent bitmap of bitmap `id`: the 40-byte
 // information header, the colour table (none at 24 bits) and the pixels, i.e.

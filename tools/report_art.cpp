@@ -10,6 +10,7 @@
 #include <QtMath>
 
 #include "art_kit.h"
+#include "art_texts.h"
 #include "res/bitmap_catalog.h"
 #include "res/maker.h"
 #include "res/resource_ids.h"
@@ -50,11 +51,8 @@ void PaintProductLineSeal(QPainter& painter, const QPointF& centre, qreal radius
     painter.drawEllipse(centre, radius - 38, radius - 38);
 
     painter.setPen(Qt::white);
-    painter.setFont(MakeFont(SansFamily(), 20, QFont::Bold, 2.5));
-    //: Round the report's seal, in capitals; the maker's name stays.
-    const QString ring = QStringLiteral(
-        QT_TRANSLATE_NOOP("Artwork", "HALVERN MOTOR TOOLS \u2022 ENGINEERING SERIES \u2022 "));
-    TextOnCircle(painter, centre, radius - 27, 0, ring);
+    painter.setFont(TextFont(kSealRingText));
+    TextOnCircle(painter, centre, kSealTextRadius, 0, Translated(kSealRingText));
     const qreal inner = (radius - 38) * 1.2;
     PaintMakerEmblem(painter, QRectF(centre.x() - inner / 2, centre.y() - inner / 2, inner, inner));
     painter.restore();
@@ -96,14 +94,10 @@ QImage Banner(int width, int height) {
     painter.setFont(MakeFont(sans, 112, QFont::Bold));
     painter.drawText(QPointF(280, 134), QStringLiteral("Vorn Calculator"));
     painter.setPen(QColor(198, 214, 242));
-    painter.setFont(MakeFont(sans, 40));
-    painter.drawText(QPointF(284, 198),
-                     //: The report's banner, under the program's name.
-                     QStringLiteral(QT_TRANSLATE_NOOP(
-                         "Artwork", "Speed, torque and power of electric motors \u2014 and the "
-                                    "electrical input behind them")));
+    painter.setFont(TextFont(kBannerLineText));
+    painter.drawText(QPointF(kBannerLineLeft, 198), Translated(kBannerLineText));
 
-    PaintProductLineSeal(painter, QPointF(width - 150, body / 2.0), 108);
+    PaintProductLineSeal(painter, QPointF(width - kSealFromRight, body / 2.0), kSealRadius);
     return image;
 }
 
@@ -111,7 +105,7 @@ QImage Badge(int width, int height) {
     QImage image = Canvas(width, height, Qt::white);
     QPainter painter(&image);
     Smooth(painter);
-    const QRectF card(14, 14, width - 28, height - 28);
+    const QRectF card(kBadgeInset, kBadgeInset, width - 2 * kBadgeInset, height - 2 * kBadgeInset);
     QPainterPath outline;
     outline.addRoundedRect(card, 44, 44);
 
@@ -159,13 +153,13 @@ QImage Badge(int width, int height) {
     painter.setFont(lineFont);
     painter.drawText(QPointF(left + emblem + gap, 420), line);
 
-    painter.fillRect(QRectF(card.left() + 40, 462, card.width() - 80, 3), QColor(190, 200, 220));
+    painter.fillRect(QRectF(card.left() + kBadgeLineMargin, 462,
+                            card.width() - 2 * kBadgeLineMargin, 3),
+                     QColor(190, 200, 220));
     painter.setPen(palette::kInk);
-    painter.setFont(MakeFont(sans, 44));
-    painter.drawText(
-        QRectF(card.left(), 470, card.width(), card.bottom() - 470), Qt::AlignCenter,
-        //: The report's badge; the version number stays.
-        QStringLiteral(QT_TRANSLATE_NOOP("Artwork", "Version 1.61 \u00b7 Motor sizing software")));
+    painter.setFont(TextFont(kBadgeLineText));
+    painter.drawText(QRectF(card.left(), 470, card.width(), card.bottom() - 470), Qt::AlignCenter,
+                     Translated(kBadgeLineText));
 
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(palette::kNavy, 8));
@@ -183,10 +177,8 @@ QImage MakerLogo(int width, int height) {
     painter.setFont(MakeFont(sans, 84, QFont::Bold, 7));
     painter.drawText(QPointF(height + 6, 88), ToQString(maker::kName).toUpper());
     painter.setPen(palette::kBlue);
-    painter.setFont(MakeFont(sans, 24, QFont::Bold, 6.5));
-    //: Under the maker's name in the report's footer, in capitals.
-    painter.drawText(QPointF(height + 9, 124),
-                     QStringLiteral(QT_TRANSLATE_NOOP("Artwork", "ENGINEERING SOFTWARE")));
+    painter.setFont(TextFont(kMakerLineText));
+    painter.drawText(QPointF(height + kMakerLineFromEmblem, 124), Translated(kMakerLineText));
     return image;
 }
 

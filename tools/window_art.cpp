@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 
 #include "art_kit.h"
+#include "art_texts.h"
 #include "res/bitmap_catalog.h"
 #include "res/maker.h"
 #include "res/resource_ids.h"
@@ -16,35 +17,12 @@ namespace {
 
 using namespace vorn::res;
 
-struct HeadingText {
-    int m_nId;
-    const char* m_szText;
-};
-
-// The headings' words are marked for translation; the pictures are drawn
-// in English.
-constexpr HeadingText kHeadings[] = {
-    //: A heading of the window, drawn as a picture 116 dialog units wide.
-    {kBmpKnownValues, QT_TRANSLATE_NOOP("Artwork", "Known Values")},
-    //: A heading of the window, drawn as a picture 101 dialog units wide.
-    {kBmpVornCalculation, QT_TRANSLATE_NOOP("Artwork", "Vorn Calculation")},
-    //: A heading of the window, drawn as a picture 103 dialog units wide.
-    {kBmpSpeedUnits, QT_TRANSLATE_NOOP("Artwork", "Speed Units")},
-    //: A heading of the window, drawn as a picture 99 dialog units wide.
-    {kBmpTorqueUnits, QT_TRANSLATE_NOOP("Artwork", "Torque Units")},
-    //: A heading of the window, drawn as a picture 103 dialog units wide.
-    {kBmpPowerUnits, QT_TRANSLATE_NOOP("Artwork", "Power Units")},
-    //: A heading of the window, drawn as a picture 127 dialog units wide.
-    {kBmpAnnualOperatingCost, QT_TRANSLATE_NOOP("Artwork", "Annual Operating Cost")},
-    //: A heading of the window, drawn as a picture 84 dialog units wide.
-    {kBmpElectricalInput, QT_TRANSLATE_NOOP("Artwork", "Electrical Input")},
-};
-
 constexpr int kBandHeight = 18;
 
 // Blue text on a light grey band with a blue mark at its left end; the band
 // fades into the window's grey towards the right.
-QImage Heading(int width, int height, const QString& text) {
+QImage Heading(int width, int height, const ArtText& words) {
+    const QString text = Translated(words);
     QImage image = Canvas(width, height, palette::kSkinGrey);
     QPainter painter(&image);
     const int top = (height - kBandHeight) / 2;
@@ -62,11 +40,12 @@ QImage Heading(int width, int height, const QString& text) {
     mark.setColorAt(1, palette::kNavy);
     painter.fillRect(QRect(0, band.top(), 4, kBandHeight), mark);
 
-    QFont font = FitFont(MakeFont(SansFamily(), 13, QFont::Bold), text, width - 24);
-    painter.setFont(font);
+    // The tests hold every language's words within the room; shrinking is
+    // only the last guard against a translation that escaped them.
+    painter.setFont(FitFont(TextFont(words), text, words.m_dRoom));
     painter.setPen(palette::kHeadingBlue);
     Smooth(painter);
-    painter.drawText(QRect(11, band.top(), width - 11, kBandHeight),
+    painter.drawText(QRect(kHeadingTextLeft, band.top(), width - kHeadingTextLeft, kBandHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, text);
 
     // Fade the band's far end into the ground.
@@ -102,10 +81,8 @@ QImage Logo(int width, int height, const QColor& inviteColour) {
 
     painter.fillRect(QRect(4, 63, width - 8, 1), QColor(190, 192, 198));
     painter.setPen(inviteColour);
-    //: Under the logo, drawn as a picture 132 dialog units wide; the logo is a link.
-    const QString invite =
-        QStringLiteral(QT_TRANSLATE_NOOP("Artwork", "Click here to visit our web site \u00bb"));
-    painter.setFont(FitFont(MakeFont(sans, 12, QFont::Bold), invite, width - 8));
+    const QString invite = Translated(kInviteText);
+    painter.setFont(FitFont(TextFont(kInviteText), invite, kInviteText.m_dRoom));
     painter.drawText(QRect(4, 64, width - 8, height - 64), Qt::AlignCenter, invite);
     return image;
 }
@@ -117,11 +94,8 @@ QImage DrawWindowArt(int id) {
     if (entry == nullptr) {
         return {};
     }
-    for (const HeadingText& heading : kHeadings) {
-        if (heading.m_nId == id) {
-            return Heading(entry->m_nWidth, entry->m_nHeight,
-                           QString::fromLatin1(heading.m_szText));
-        }
+    if (const ArtText* heading = FindHeadingText(id)) {
+        return Heading(entry->m_nWidth, entry->m_nHeight, *heading);
     }
     if (id == kBmpLogo) {
         return Logo(entry->m_nWidth, entry->m_nHeight, palette::kLinkBlue);

@@ -135,7 +135,7 @@
     <message>
         <source>HALVERN MOTOR TOOLS • ENGINEERING SERIES • </source>
         <extracomment>Round the report&apos;s seal, in capitals; the maker&apos;s name stays.</extracomment>
-        <translation>HALVERN MOTORWERKZEUGE • INGENIEURSERIE • </translation>
+        <translation>HALVERN MOTOR TOOLS • INGENIEURSERIE • </translation>
     </message>
     <message>
         <source>Speed, torque and power of electric motors — and the electrical input behind them</source>
@@ -145,7 +145,7 @@
     <message>
         <source>Version 1.61 · Motor sizing software</source>
         <extracomment>The report&apos;s badge; the version number stays.</extracomment>
-        <translation>Version 1.61 · Motorauslegungssoftware</translation>
+        <translation>Version 1.61 · Motorauslegung</translation>
     </message>
     <message>
         <source>ENGINEERING SOFTWARE</source>
@@ -170,7 +170,7 @@
     <message>
         <source>Torque Units</source>
         <extracomment>A heading of the window, drawn as a picture 99 dialog units wide.</extracomment>
-        <translation>Drehmomenteinheiten</translation>
+        <translation>Drehmomenteinh.</translation>
     </message>
     <message>
         <source>Power Units</source>

@@ -135,7 +135,7 @@
     <message>
         <source>HALVERN MOTOR TOOLS • ENGINEERING SERIES • </source>
         <extracomment>Round the report&apos;s seal, in capitals; the maker&apos;s name stays.</extracomment>
-        <translation>HERRAMIENTAS DE MOTOR HALVERN • SERIE TÉCNICA • </translation>
+        <translation>HALVERN MOTOR TOOLS • SERIE TÉCNICA • </translation>
     </message>
     <message>
         <source>Speed, torque and power of electric motors — and the electrical input behind them</source>
@@ -145,7 +145,7 @@
     <message>
         <source>Version 1.61 · Motor sizing software</source>
         <extracomment>The report&apos;s badge; the version number stays.</extracomment>
-        <translation>Versión 1.61 · Dimensionado de motores</translation>
+        <translation>Vers. 1.61 · Dimensionado de motores</translation>
     </message>
     <message>
         <source>ENGINEERING SOFTWARE</source>

@@ -145,7 +145,7 @@
     <message>
         <source>Version 1.61 · Motor sizing software</source>
         <extracomment>The report&apos;s badge; the version number stays.</extracomment>
-        <translation>Version 1.61 · Dimensionnement moteur</translation>
+        <translation>Vers. 1.61 · Dimensionnement moteur</translation>
     </message>
     <message>
         <source>ENGINEERING SOFTWARE</source>

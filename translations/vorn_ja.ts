@@ -135,7 +135,7 @@
     <message>
         <source>HALVERN MOTOR TOOLS • ENGINEERING SERIES • </source>
         <extracomment>Round the report&apos;s seal, in capitals; the maker&apos;s name stays.</extracomment>
-        <translation>HALVERN モーターツール • エンジニアリングシリーズ • </translation>
+        <translation>HALVERN モーターツール • 技術シリーズ • </translation>
     </message>
     <message>
         <source>Speed, torque and power of electric motors — and the electrical input behind them</source>
@@ -145,7 +145,7 @@
     <message>
         <source>Version 1.61 · Motor sizing software</source>
         <extracomment>The report&apos;s badge; the version number stays.</extracomment>
-        <translation>バージョン1.61 · モーター選定ソフトウェア</translation>
+        <translation>バージョン1.61 · モーター選定ソフト</translation>
     </message>
     <message>
         <source>ENGINEERING SOFTWARE</source>

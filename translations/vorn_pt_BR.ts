@@ -135,7 +135,7 @@
     <message>
         <source>HALVERN MOTOR TOOLS • ENGINEERING SERIES • </source>
         <extracomment>Round the report&apos;s seal, in capitals; the maker&apos;s name stays.</extracomment>
-        <translation>HALVERN MOTOR TOOLS • SÉRIE DE ENGENHARIA • </translation>
+        <translation>HALVERN MOTOR TOOLS • SÉRIE ENGENHARIA • </translation>
     </message>
     <message>
         <source>Speed, torque and power of electric motors — and the electrical input behind them</source>
@@ -150,7 +150,7 @@
     <message>
         <source>ENGINEERING SOFTWARE</source>
         <extracomment>Under the maker&apos;s name in the report&apos;s footer, in capitals.</extracomment>
-        <translation>SOFTWARE DE ENGENHARIA</translation>
+        <translation>SOFTWARE TÉCNICO</translation>
     </message>
     <message>
         <source>Known Values</source>
@@ -175,7 +175,7 @@
     <message>
         <source>Power Units</source>
         <extracomment>A heading of the window, drawn as a picture 103 dialog units wide.</extracomment>
-        <translation>Unidades de potência</translation>
+        <translation>Unid. de potência</translation>
     </message>
     <message>
         <source>Annual Operating Cost</source>
