@@ -572,7 +572,7 @@
     <message>
         <source>Eff (%)</source>
         <extracomment>a column title of the estimate list, about 9 characters wide: the efficiency in percent</extracomment>
-        <translation>Rend. (%)</translation>
+        <translation>η (%)</translation>
     </message>
     <message>
         <source>Current (Amps)</source>
