@@ -121,9 +121,9 @@ std::string CsvNumber(std::string_view shown) {
 }
 
 std::string EstimateCsv(const CCalcState& state) {
-    const std::size_t width = kEstimateColumns.size();
+    constexpr std::size_t width = kEstimateColumns.size();
     std::string out;
-    const auto record = [&out, width](std::vector<std::string> fields) {
+    const auto record = [&out](std::vector<std::string> fields) {
         fields.resize(width);
         out += CsvRecord(fields);
     };

@@ -12,6 +12,7 @@
 
 #include "platform/page/dib_image.h"
 #include "print/dib.h"
+#include "print/report.h"
 #include "print/report_message.h"
 #include "tests/fuzz/check.h"
 
@@ -19,8 +20,12 @@ using vorn::fuzz::Check;
 
 namespace vorn {
 
-// The message boxes have nobody to show them to here.
+// The message boxes have nobody to show them to here, and their texts
+// need no translation.
 void ShowReportMessage(std::string_view) {}
+std::string PrintingText(std::string_view text) {
+    return std::string(text);
+}
 
 } // namespace vorn
 
