@@ -10,7 +10,9 @@ VORN_BUILD="$VORN_ROOT/build"
 # libraries build the fuzzers; the tools that make and check the Debian
 # package (scripts/check-package); GNU units, which the command line's
 # benchmark races (bench/bench_process.cpp); Qt's translation tools
-# (lrelease makes the compiled translations, lupdate collects the texts).
+# (lrelease makes the compiled translations, lupdate collects the texts); a
+# session bus and the accessibility bus, on which the real-display tests
+# read what a screen reader reads.
 VORN_PACKAGES=(
     cmake g++ ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -18,7 +20,7 @@ VORN_PACKAGES=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-liberation fonts-wine fonts-noto-cjk locales
     poppler-utils
-    xvfb xdotool libxcb1-dev
+    xvfb xdotool libxcb1-dev dbus at-spi2-core
     desktop-file-utils appstream lintian dpkg-dev file
     clang libclang-rt-dev
     units
