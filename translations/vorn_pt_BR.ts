@@ -165,12 +165,12 @@
     <message>
         <source>Speed Units</source>
         <extracomment>A heading of the window, drawn as a picture 103 dialog units wide.</extracomment>
-        <translation>Unidades de rotação</translation>
+        <translation>Unid. de rotação</translation>
     </message>
     <message>
         <source>Torque Units</source>
         <extracomment>A heading of the window, drawn as a picture 99 dialog units wide.</extracomment>
-        <translation>Unidades de torque</translation>
+        <translation>Unid. de torque</translation>
     </message>
     <message>
         <source>Power Units</source>
