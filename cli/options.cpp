@@ -97,10 +97,10 @@ std::string OptionColumn(std::string option, std::size_t column) {
 OptionSpec Entry(std::string_view name, std::string_view value, std::string_view help,
                  std::vector<std::string> args, std::string_view example, OptionGroup group,
                  std::optional<std::string> Options::*pValue, bool Options::*pFlag = nullptr) {
-    OptionSpec spec{name,   value, {},   std::string(example), group,
-                    pValue, pFlag, help, std::move(args)};
-    spec.m_strHelp = HelpText(spec, help);
-    return spec;
+    OptionSpec option{name,   value, {},   std::string(example), group,
+                      pValue, pFlag, help, std::move(args)};
+    option.m_strHelp = HelpText(option, help);
+    return option;
 }
 
 std::vector<OptionSpec> MakeTable() {

@@ -5,7 +5,9 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QVariant>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -17,32 +19,42 @@ namespace {
 const QString kRootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
 const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
 
-QDBusMessage Call(const QDBusConnection& bus, const QString& service, const QString& path,
-                  const QString& interface, const QString& method, const QVariantList& args = {}) {
+// The first value a method answers with; nullopt for an error or no answer.
+std::optional<QVariant> Call(const QDBusConnection& bus, const QString& service,
+                             const QString& path, const QString& interface, const QString& method,
+                             const QVariantList& args = {}) {
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
     call.setArguments(args);
-    return bus.call(call, QDBus::Block, 5000);
+    const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    return reply.arguments().first();
+}
+
+// A method of the bus itself.
+std::optional<QVariant> AskTheBus(const QDBusConnection& bus, const QString& method,
+                                  const QVariantList& args = {}) {
+    const QString daemon = QStringLiteral("org.freedesktop.DBus");
+    return Call(bus, daemon, QStringLiteral("/org/freedesktop/DBus"), daemon, method, args);
 }
 
 // An object's accessible name, as the property a screen reader reads.
 QString Name(const QDBusConnection& bus, const QString& service, const QString& path) {
-    const QDBusMessage reply =
+    const std::optional<QVariant> name =
         Call(bus, service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
              QStringLiteral("Get"), {kAccessible, QStringLiteral("Name")});
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return {};
-    return qvariant_cast<QDBusVariant>(reply.arguments().first()).variant().toString();
+    return name ? qvariant_cast<QDBusVariant>(*name).variant().toString() : QString();
 }
 
 // The (service, path) pairs of an object's children.
 std::vector<std::pair<QString, QString>> Children(const QDBusConnection& bus,
                                                   const QString& service, const QString& path) {
     std::vector<std::pair<QString, QString>> children;
-    const QDBusMessage reply =
+    const std::optional<QVariant> reply =
         Call(bus, service, path, kAccessible, QStringLiteral("GetChildren"));
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+    if (!reply)
         return children;
-    const QDBusArgument list = qvariant_cast<QDBusArgument>(reply.arguments().first());
+    const QDBusArgument list = qvariant_cast<QDBusArgument>(*reply);
     list.beginArray();
     while (!list.atEnd()) {
         QString child;
@@ -103,8 +115,9 @@ std::optional<QString> AccessibilityBus::Start(const QString& home) {
                     QStringLiteral("--print-address=1")});
     if (!m_daemon.waitForStarted(static_cast<int>(kStartBound.count())))
         return QStringLiteral("dbus-daemon could not be started: ") + m_daemon.errorString();
-    if (!WaitUntil([&] { return m_daemon.canReadLine() || m_daemon.state() == QProcess::NotRunning; },
-                   kStartBound) ||
+    if (!WaitUntil(
+            [&] { return m_daemon.canReadLine() || m_daemon.state() == QProcess::NotRunning; },
+            kStartBound) ||
         !m_daemon.canReadLine())
         return QStringLiteral("dbus-daemon said no address");
     m_strAddress = QString::fromUtf8(m_daemon.readLine()).trimmed();
@@ -123,27 +136,22 @@ QProcessEnvironment AccessibilityBus::Environment() const {
 std::optional<QStringList> AccessibilityBus::NamesOf(qint64 pid) const {
     const Connection sessionBus(m_strAddress);
     const QDBusConnection& session = sessionBus.Bus();
-    const QDBusMessage address =
+    const std::optional<QVariant> address =
         Call(session, QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
              QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
-    if (address.type() != QDBusMessage::ReplyMessage || address.arguments().isEmpty())
+    if (!address)
         return std::nullopt;
-    const Connection a11yBus(address.arguments().first().toString());
+    const Connection a11yBus(address->toString());
     const QDBusConnection& a11y = a11yBus.Bus();
-    const QDBusMessage names =
-        Call(a11y, QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-             QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListNames"));
-    if (names.type() != QDBusMessage::ReplyMessage || names.arguments().isEmpty())
+    const std::optional<QVariant> names = AskTheBus(a11y, QStringLiteral("ListNames"));
+    if (!names)
         return std::nullopt;
-    for (const QString& name : names.arguments().first().toStringList()) {
+    for (const QString& name : names->toStringList()) {
         if (!name.startsWith(u':'))
             continue;
-        const QDBusMessage owner = Call(
-            a11y, QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixProcessID"),
-            {name});
-        if (owner.type() != QDBusMessage::ReplyMessage || owner.arguments().isEmpty() ||
-            owner.arguments().first().toLongLong() != pid)
+        const std::optional<QVariant> owner =
+            AskTheBus(a11y, QStringLiteral("GetConnectionUnixProcessID"), {name});
+        if (!owner || owner->toLongLong() != pid)
             continue;
         QStringList found;
         CollectNames(a11y, name, kRootPath, found, 0);

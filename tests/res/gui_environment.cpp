@@ -1,5 +1,6 @@
-// Pixmaps, cursors and icons need a running QGuiApplication; the tests get
-// one on the offscreen platform, so they need no display.
+// Pixmaps, cursors, icons and measured text need a running QGuiApplication;
+// the resource and artwork tests get one on the offscreen platform, so they
+// need no display.
 
 #include <QGuiApplication>
 
@@ -19,7 +20,7 @@ public:
 
 private:
     int m_argc = 1;
-    char m_name[16] = "vorn_res_tests";
+    char m_name[16] = "vorn_gui_tests";
     char* m_argv[2] = {m_name, nullptr};
     std::unique_ptr<QGuiApplication> m_app;
 };

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QGlyphRun>
-#include <QGuiApplication>
 #include <QTextLayout>
 #include <QTranslator>
 
@@ -14,7 +13,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -24,24 +22,6 @@
 
 namespace vorn::art {
 namespace {
-
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        m_app = std::make_unique<QGuiApplication>(m_argc, m_argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    int m_argc = 1;
-    char m_name[16] = "vorn_art_tests";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QGuiApplication> m_app;
-};
-
-[[maybe_unused]] const ::testing::Environment* const kGuiEnvironment =
-    ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
 // English and every language the program ships.
 const char* const kLanguages[] = {"en", "de", "fr", "es", "pt_BR", "zh_CN", "ja"};

@@ -24,7 +24,6 @@
 
 #include "file_faults.h"
 #include "platform/dialog.h"
-#include "platform/translations.h"
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
 #include "window/about_dlg.h"
@@ -205,17 +204,12 @@ constexpr char kWineWidths[] =
     "Wine measures Tahoma wider than Windows does (the English texts overflow by up to 7 px "
     "there); the fit is proven with the same font on Linux";
 
-class DialogTexts : public WindowTest, public testing::WithParamInterface<const char*> {
+class DialogTexts : public EachLanguageWindowTest {
 protected:
     void SetUp() override {
         if (faults::kWindows)
             GTEST_SKIP() << kWineWidths;
-        WindowTest::SetUp();
-        ASSERT_TRUE(platform::InstallTranslations(GetParam()));
-    }
-    void TearDown() override {
-        WindowTest::TearDown();
-        platform::InstallTranslations("en");
+        EachLanguageWindowTest::SetUp();
     }
 
     void Expect(const platform::CDialog& dialog, int templateId, const char* name) {

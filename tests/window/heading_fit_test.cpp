@@ -15,7 +15,6 @@
 
 #include "controls/skin_header_ctrl.h"
 #include "controls/skin_list_ctrl.h"
-#include "platform/translations.h"
 #include "window_fixture.h"
 
 namespace vorn {
@@ -48,17 +47,7 @@ std::vector<std::string> HeadingMisfits(const CSkinHeaderCtrl& header) {
     return found;
 }
 
-class ListHeadings : public WindowTest, public testing::WithParamInterface<const char*> {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        ASSERT_TRUE(platform::InstallTranslations(GetParam()));
-    }
-    void TearDown() override {
-        WindowTest::TearDown();
-        platform::InstallTranslations("en");
-    }
-};
+using ListHeadings = EachLanguageWindowTest;
 
 TEST_P(ListHeadings, FitTheirColumns) {
     CVornDlg& window = Start();

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/translations.h"
 #include "window/about_dlg.h"
 #include "window/dlg_title_notes.h"
 #include "window/precision_dlg.h"
@@ -71,16 +70,9 @@ std::vector<std::string> Unmarked(QWidget* top, const char* dialog) {
     return found;
 }
 
-class PseudoLanguage : public WindowTest {
+class PseudoLanguage : public LanguageWindowTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        ASSERT_TRUE(platform::InstallTranslations("en_XA"));
-    }
-    void TearDown() override {
-        WindowTest::TearDown();
-        platform::InstallTranslations("en");
-    }
+    const char* Language() const override { return "en_XA"; }
 };
 
 TEST_F(PseudoLanguage, LeavesNoPlainTextInAnyDialog) {

@@ -22,6 +22,7 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
+#include "platform/translations.h"
 #include "settings/settings_file.h"
 #include "window/vorn_dlg.h"
 
@@ -170,6 +171,28 @@ protected:
     bool m_bExpectModal = false;
     std::vector<std::string> m_modalsSeen;
     QTimer m_modalGuard;
+};
+
+// A window test in another language: the language is installed before the
+// case and English again after it.
+class LanguageWindowTest : public WindowTest {
+protected:
+    virtual const char* Language() const = 0;
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(platform::InstallTranslations(Language()));
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        platform::InstallTranslations("en");
+    }
+};
+
+// The same, the language being the case's parameter.
+class EachLanguageWindowTest : public LanguageWindowTest,
+                               public testing::WithParamInterface<const char*> {
+protected:
+    const char* Language() const override { return GetParam(); }
 };
 
 } // namespace vorn
